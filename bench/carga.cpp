@@ -1,0 +1,206 @@
+// Times the full load of a data folder: the shared-data initialisation and every
+// loader that the windows run while they are created, first on the sample folder
+// beside the program, then on a generated folder with every table at its capacity.
+//
+//   build/bench_carga [carpeta-del-programa] [repeticiones]
+//
+// The program's folder is the one that holds varmeta24_25/ (default: this
+// program's own folder). Prints the median and the best time of each load.
+#include "core/enlace.h"
+#include "degrees/grados_datos.h"
+#include "guidance/formconsejo_datos.h"
+#include "guidance/itinerarios_datos.h"
+#include "platform/mensajes.h"
+#include "vocational/catU_datos.h"
+#include "vocational/certifiU_datos.h"
+#include "vocational/inipro_datos.h"
+#include "vocational/superior_datos.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+void CargarTodo(Enlace& e, const QString& carpeta) {
+    e.Inicializar(carpeta, 1080);
+    CargarDatosGrados(e);
+    CargarDatosSuperior(e);
+    CargarDatosConsejo(e);
+    CargarDatosItinerarios(e);
+    CargarDatosIniPro(e);
+    CargarDatosCertifica(e);
+    CargarDatosCatalogo(e);
+}
+
+struct Medida {
+    double mediana = 0, mejor = 0;
+    int mensajes = 0;
+    QString primerMensaje;
+};
+
+Medida Medir(const QString& carpeta, int veces) {
+    std::vector<double> ms;
+    Medida r;
+    for (int i = 0; i < veces; ++i) {
+        plataforma::MensajesGrabados grabados;
+        plataforma::instalarMensajes(&grabados);
+        auto e = std::make_unique<Enlace>();
+        QElapsedTimer t;
+        t.start();
+        CargarTodo(*e, carpeta);
+        ms.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
+        r.mensajes = static_cast<int>(grabados.textos.size());
+        if (!grabados.textos.isEmpty()) r.primerMensaje = grabados.textos.first();
+        plataforma::instalarMensajes(nullptr);
+    }
+    std::sort(ms.begin(), ms.end());
+    r.mediana = ms[ms.size() / 2];
+    r.mejor = ms.front();
+    return r;
+}
+
+// --- a folder with every table at its capacity ---------------------------------
+
+void Escribir(const QString& ruta, const QByteArray& datos) {
+    QFile f(ruta);
+    if (!f.open(QIODevice::WriteOnly) || f.write(datos) != datos.size()) {
+        std::fprintf(stderr, "no puedo escribir %s\n", qPrintable(ruta));
+        std::exit(2);
+    }
+}
+
+QByteArray Lineas(int n, const std::function<QByteArray(int)>& linea) {
+    QByteArray b;
+    b.reserve(n * 64);
+    for (int i = 1; i <= n; ++i) b += linea(i) + "\r\n";
+    return b;
+}
+
+QByteArray Texto(int i, int ancho) {
+    // Latin-1 text with accents, as long as the widest line of the format.
+    QByteArray t = "L\xEDnea " + QByteArray::number(i) + " de prueba con acentos \xE1\xE9\xED\xF3\xFA\xF1 ";
+    while (t.size() < ancho) t += "x";
+    return t.left(ancho);
+}
+
+QByteArray Enteros(int cuenta, int valor) {
+    QByteArray b = QByteArray::number(cuenta);
+    for (int k = 0; k < cuenta; ++k) b += ";" + QByteArray::number(valor);
+    return b;
+}
+
+void CarpetaLlena(const QString& programa) {
+    const QString raiz = programa + "/varmeta24_25/";
+    const QString lang = raiz + "cas/";
+    QDir().mkpath(lang);
+
+    QByteArray clave(86, '\0');
+    const QByteArray nombre = "IES de prueba a plena capacidad";
+    clave.replace(0, nombre.size(), nombre);
+    for (int i = nombre.size(); i < 58; ++i) clave[i] = ' ';
+    Escribir(raiz + "clave25", clave);
+
+    auto bmp = [&](const QString& n, int w, int h) {
+        QImage im(w, h, QImage::Format_RGB32);
+        im.fill(Qt::white);
+        im.save(raiz + n, "BMP");
+    };
+    bmp("chica.bmp", 100, 120);
+    bmp("parte", 225, 305);
+    bmp("heli.bmp", 80, 40);
+    bmp("mapa", 281, 196);
+    bmp("mapac", 281, 220);
+    bmp("mapam", 281, 220);
+    bmp("rotulon.bmp", 150, 100);
+    QByteArray puntos(281 * 636 * 4, '\0');
+    for (int i = 0; i < 281 * 636; ++i) puntos[i * 4] = static_cast<char>(i % 20);
+    Escribir(raiz + "puntos3", puntos);
+
+    auto texto = [&](const QString& n, int lineas, int ancho) {
+        Escribir(n, Lineas(lineas, [ancho](int i) { return Texto(i, ancho); }));
+    };
+    texto(lang + "textos", 1100, 75);
+    for (const char* n : {"informa_l", "materias_l"})
+        Escribir(lang + n, Lineas(600, [](int i) { return QByteArray(i % 2 ? " 5" : "13") + Texto(i, 58); }));
+    texto(lang + "carreran", 350, 60);
+    texto(lang + "carrenue", 350, 60);
+    for (const char* n : {"carreranb", "otros", "itinerar", "reqfp", "activida", "familias", "cuestion", "cuesgm",
+                          "certifica", "cualidad", "interes"})
+        texto(lang + n, 1100, 75);
+    texto(lang + "certificah", 250, 90);
+    for (const char* n : {"fp", "fp2", "fpba"})
+        Escribir(lang + n, Lineas(200, [](int i) { return (i % 10 == 1 ? "-" : "") + Texto(i, 60); }));
+    for (const char* n : {"asignafp", "asignagm", "asignaba"}) texto(lang + n, 5000, 60);
+    texto(lang + "asignaot", 2500, 60);
+
+    texto(raiz + "comunida", 1100, 55);
+    for (const char* n : {"lu1", "lu2", "lu3", "lu4"}) texto(raiz + n, 1100, 60);
+    Escribir(raiz + "lugar", Lineas(1100, [](int i) {
+                 return QByteArray::number(i % 19 + 1).rightJustified(2, ' ') + Texto(i, 35) +
+                        QByteArray("universidad-de-prueba.es/").leftJustified(100, ' ');
+             }));
+    Escribir(raiz + "comuint", Lineas(1100, [](int) {
+                 return QByteArray("Comunidad     ") + QByteArray("educacion.ejemplo.es/").leftJustified(100, ' ');
+             }));
+    for (const char* n : {"cuestioint", "cuestiocua", "cuestioeso"})
+        Escribir(raiz + n, Lineas(20, [](int) { return Enteros(50, 7); }));
+    Escribir(raiz + "datgradosphp", Lineas(350, [](int i) {
+                 return "1;1;1;2;1;2;3;4;1;" + QByteArray::number(i) + ";1;2;3;50";
+             }));
+    Escribir(raiz + "datcarnphp", Lineas(3 * 350, [](int i) { return Enteros(125, i <= 700 ? 65 : 3); }));
+    Escribir(raiz + "datfpsphp", Lineas(200, [](int) { return Enteros(23, 1); }));
+    Escribir(raiz + "datfpmphp", Lineas(200, [](int) { return Enteros(6, 1); }));
+    for (const char* n : {"datluggsphp", "datluggmphp", "datlugbasphp"})
+        Escribir(raiz + n, Lineas(4400, [](int) { return Enteros(25, 2); }));
+    QByteArray dobles;
+    for (int g = 1; g <= 200; ++g) {
+        dobles += QByteArray::number(g % 19 + 1).rightJustified(2, ' ') + Texto(g, 35) + "\r\n";
+        for (int j = 1; j <= 50; ++j)
+            dobles += "    " + QByteArray::number(j).rightJustified(3, ' ') +
+                      QByteArray::number(j + 1).rightJustified(3, ' ') + " 9,5\r\n";
+    }
+    Escribir(raiz + "dobles", dobles);
+    Escribir(raiz + "comarcas", Lineas(60, [](int i) {
+                 QByteArray s = i <= 41 ? QByteArray::number(i).rightJustified(2, ' ') : QByteArray();
+                 return "5" + QByteArray(1, static_cast<char>('!' + i)) + s + Texto(i, 30);
+             }));
+    Escribir(raiz + "comarcasm", Lineas(84, [](int i) {
+                 return "8" + QByteArray(1, static_cast<char>('!' + i)) +
+                        QByteArray::number((i - 1) / 3 + 1).rightJustified(2, ' ') + Texto(i, 25);
+             }));
+}
+
+void Mostrar(const char* nombre, const Medida& m) {
+    std::printf("%-34s mediana %8.2f ms   mejor %8.2f ms   mensajes %d\n", nombre, m.mediana, m.mejor, m.mensajes);
+    if (m.mensajes) std::printf("    primer mensaje: %s\n", qPrintable(m.primerMensaje));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QString programa = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QCoreApplication::applicationDirPath();
+    const int veces = argc > 2 ? std::max(1, atoi(argv[2])) : 15;
+
+    std::printf("Carga completa de una carpeta de datos (%d repeticiones, un hilo)\n", veces);
+    if (QFileInfo(programa + "/varmeta24_25/clave25").isFile())
+        Mostrar("carpeta de muestra", Medir(programa, veces));
+    else
+        std::printf("(no hay carpeta de muestra en %s)\n", qPrintable(programa));
+
+    QTemporaryDir tmp;
+    CarpetaLlena(tmp.path());
+    Mostrar("carpeta a plena capacidad", Medir(tmp.path(), veces));
+    return 0;
+}

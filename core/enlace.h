@@ -1,0 +1,348 @@
+// The shared data of the program: the data folder, the centre's settings record,
+// the interface texts, every shared table with its count, the loaders of the data
+// files and the small text routines every screen uses. One Enlace object holds all
+// of it; the program makes one at start-up and installs it as the current one, and
+// a test makes a fresh one over a fixture folder.
+#pragma once
+
+#include "core/tablas.h"
+
+#include <QByteArray>
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class QPainter;
+
+// ---------------------------------------------------------------------------
+// Shapes of the shared tables.
+using TablaLineas = TablaTexto<0, 1100, 60>;
+using TablaLineas75 = TablaTexto<0, 1100, 75>;
+using TTablaCertificah = TablaTexto<0, 250, 90>;
+using TTablaCarrenue = TablaTexto<1, 350, 120>;
+using TablaLineas100 = TablaTexto<1, 600, 100>;
+using BloqueAsignaturas = TablaTexto<1, 25, 60>;
+using TablaAsignaturas = Tabla<BloqueAsignaturas, 1, 200>;
+using BloqueOtros = TablaTexto<1, 50, 60>;
+using TablaAsignaOtros = Tabla<BloqueOtros, 1, 50>;
+using TablaNumerosLinea = Tabla<int, 1, 1100>;
+using TablaLineasTrabajo = Tabla<QByteArray, 1, 4400>;
+using TablaImpresion = TablaTexto<0, 1500, 65>;
+using TablaNegrita = Tabla<int, 1, 200>;
+
+using TArreglo = QStringList;
+
+// Per locality line: [0] the count (0..25), [1..n] title line numbers.
+using MatrizLugares = Tabla<Fila<int, 0, 25>, 1, 1100>;
+// One matrix per locality file lu1..lu4.
+struct LugaresNivel {
+    MatrizLugares lu[4];
+    MatrizLugares& operator[](int k);  // k = 1..4
+    const MatrizLugares& operator[](int k) const;
+    void liberar();
+};
+using TablaDatFPS = Tabla<Fila<int, 1, 24>, 1, 200>;
+using TablaDatFPM = Tabla<Fila<int, 1, 7>, 1, 200>;
+using TablaDatGrados = Tabla<Fila<int, 1, 14>, 1, 350>;
+using MatrizCarrera = Tabla<Fila<std::uint8_t, 0, 125>, 1, 350>;
+using TablaDistintos = Tabla<Fila<int, 0, 15>, 1, 350>;
+using MatrizCuestionario = Tabla<Fila<std::uint8_t, 0, 50>, 1, 20>;
+
+struct Comarca {
+    QString nombre;
+    QString codigo;  // two characters
+};
+using TablaComarcas = Tabla<Comarca, 1, 60>;
+using TablaZonas = Tabla<Comarca, 1, 100>;
+using TablaMiembrosZona = Tabla<Fila<int, 0, 3>, 1, 28>;  // [0] = member count
+
+// Double degrees, one group per university or place.
+struct DoblesCarrera {
+    Tabla<int, 1, 1100> Region;
+    TablaTexto<0, 200, 40> Nombre;                     // entry 0 = the file's path
+    Tabla<Fila<int, 0, 50>, 1, 350> Primero;           // [g][0] = member count, [g][j] first degree
+    Tabla<Fila<int, 0, 50>, 1, 350> Segundo;           // [g][j] second degree
+    Tabla<Fila<QString, 0, 50>, 1, 350> Codigo;        // [g][j] a text of up to 4 bytes
+    void liberar();
+};
+
+using MapaRegiones = Tabla<Fila<std::uint8_t, 1, 196>, 1, 281>;
+using MapaComarcas = Tabla<Fila<std::uint8_t, 1, 220>, 1, 281>;
+
+// ---------------------------------------------------------------------------
+// Text routines.
+
+// Latin-1 bytes to text (every byte 128..255 becomes its character).
+QString AnsiAUtf8(const QByteArray& latin1);
+// n - 1 copies of c, at most 80; empty when n <= 1.
+QString CadenaRelleno(int n, QChar c = QLatin1Char(' '));
+// The text without its trailing blanks (spaces only; a tab stays).
+QString QuitarBlancosFinales(const QString& texto);
+// True for an empty text or one of blanks only.
+bool EsBlanco(const QString& texto);
+// Splits a line at every separator: one element more than there are separators.
+TArreglo PartirLinea(const QString& linea, QChar separador);
+// True if valor is among list[1..n] (a 1-based list given as its first element).
+bool EstaEnLista(const std::vector<int>& lista, int valor, int n);
+// A line padded with blanks as the loaders pad it, then kept to w characters.
+QString RellenarLinea(const QString& linea, int ancho);
+
+// A Windows colour value ($BBGGRR) as a QColor.
+QColor ColorWin(std::uint32_t bbggrr);
+
+// Tiles a picture over an area of w x h pixels, from the top left corner.
+void PintarMosaico(QPainter& lienzo, QSize area, const QImage& dibujo);
+// Vertical gradient over a rectangle, one horizontal line per pixel row.
+void PintarDegradado(QPainter& lienzo, const QRect& rect, QColor primero, QColor segundo);
+// The colour of row y of such a gradient (for tests and custom drawing).
+QColor ColorDegradado(const QRect& rect, int y, QColor primero, QColor segundo);
+
+// Capacity in bytes of interface text n (0 for a line no text uses).
+int CapacidadTexto(int linea);
+// True if interface text n is used by the program.
+bool TextoUsado(int linea);
+
+// ---------------------------------------------------------------------------
+class Enlace {
+public:
+    Enlace();
+    ~Enlace();
+    Enlace(const Enlace&) = delete;
+    Enlace& operator=(const Enlace&) = delete;
+
+    // The object the windows use.
+    static Enlace& actual();
+    static bool hayActual();
+    static void establecer(Enlace* e);
+
+    // The start-up initialisation, steps 1..8, on the folder of the executable
+    // (with or without its trailing separator) and the screen's height.
+    void Inicializar(const QString& carpetaEjecutable, int altoPantalla);
+
+    // --- data folder, settings record, interface texts
+    bool ProbarEscritura(const QString& ruta);
+    void LeerCentro(const QString& ruta);
+    bool GrabarIdioma(const QString& ruta);
+    void CargarTextos(const QString& ruta, TablaLineas75& tabla);
+    void AsignarTextos();
+    // Interface text n (empty for a line no text uses).
+    const QString& Texto(int linea) const;
+    void LiberarDatos();
+    bool Liberado() const { return liberado_; }
+
+    // Full paths of a data-folder file and of a per-language file.
+    QString RutaDatos(const QString& nombre) const { return CarpetaDatos + nombre; }
+    QString RutaIdioma(const QString& nombre) const { return CarpetaDatos + CarpetaIdioma + nombre; }
+
+    // --- line-table loaders
+    void CargarTabla(const QString& ruta, TablaLineas& tabla, int& cuenta, int ancho);
+    void CargarTabla75(const QString& ruta, TablaLineas75& tabla, int& cuenta, int ancho);
+    void CargarTablaSinRelleno(const QString& ruta, TablaLineas& tabla, int& cuenta);
+    void CargarTabla90(const QString& ruta, TTablaCertificah& tabla, int& cuenta);
+    void CargarTitulosFP(const QString& ruta, TablaLineas& tabla, int& cuenta, TablaNumerosLinea& lineas,
+                         int ancho);
+    void CargarCarrenue(const QString& ruta, TTablaCarrenue& tabla, int& cuenta);
+    void CargarTabla100(const QString& ruta, TablaLineas100& tabla, int& cuenta, int ancho);
+    void CargarAsignaturas(const QString& ruta, TablaAsignaturas& grupos, int esperados);
+    void CargarAsignaOtros(const QString& ruta);
+    // Raw lines into LineasTrabajo; false (and the flag set) when the file is missing.
+    bool LeerLineas(const QString& ruta, int& cuenta);
+
+    // --- relation matrices and fixed-column files
+    void CargarDatLugGS(const QString& ruta);
+    void CargarDatLugGM(const QString& ruta);
+    void CargarDatLugBA(const QString& ruta);
+    void CargarDatFPS(const QString& ruta);
+    void CargarDatFPM(const QString& ruta);
+    void CargarDatGrados(const QString& ruta);
+    void CargarDatCarn(const QString& ruta);
+    void CargarCuestioInt(const QString& ruta);
+    void CargarCuestioCua(const QString& ruta);
+    void CargarCuestioEso(const QString& ruta);
+    void CargarComarcas(const QString& ruta, int& cuenta, int ancho);
+    void CargarComarcasM(const QString& ruta, int& cuenta, int ancho);
+    void CargarLugar(const QString& ruta, int& cuenta);
+    void CargarComuint(const QString& ruta, int& cuenta);
+    void CargarDobles(const QString& ruta, int& cuenta);
+    int BuscarCodigoGrado(int codigo) const;
+    void CargarPuntos(const QString& ruta);
+    void TablaCodigos();
+    void PosicionesEstrellas();
+
+    // Reports a missing file ("Faltan ficheros (" + path + "). ...") and sets the flag.
+    void FaltaFichero(const QString& ruta);
+    // Reports a format error naming the file and the line (0: no line) and sets the flag.
+    void ErrorFormato(const QString& ruta, int linea, const QString& motivo);
+
+    // --- start-up state
+    bool ErrorArranque = false;
+    bool SoloLectura = false;  // file mode: read-only once ProbarEscritura failed
+
+    // --- data folder, settings and language
+    QString CarpetaDatos;
+    QString CarpetaIdioma;
+    std::uint8_t Idioma = 0;
+    bool IdiomaNoCastellano = false;
+    QString NombreCentro;
+    QByteArray RegistroCentro;  // the 86-byte settings record as read
+
+    // --- shared settings fixed by the start-up
+    int AnchoVentana = 1330;
+    int AltoVentana = 750;
+    int AltoPantalla = 0;
+    int AltoPantallaMinimo = 700;
+    int AnchoLinea = 60;
+    int AnchoLineaCorta = 55;
+    int AnchoLineaFP = 60;
+    int AnchoLineaLarga = 90;
+    int PasoAyuda = 0;
+    int PasoAyuda2 = 0;
+    bool CentrarVentanas = false;
+    QString FuenteGeneral;
+    QString FuenteListas;
+    std::uint32_t ColorFondo = 0xF4F9D2;
+    std::uint32_t ColorListas = 0xEAFBFF;
+    std::uint32_t ColorEtiquetas = 0x800000;
+    std::uint32_t ColorTitulos = 0x000080;
+    std::uint32_t ColorSeccion = 0xF4F9D2;
+    std::uint32_t ColorCuestionario = 0xF4F9D2;
+    std::uint32_t ColorSeleccion = 0x5E5AE7;
+    std::uint32_t ColorSombra = 0xFFFFFF;
+    std::uint32_t ColorListaSel = 0xFF0000;
+    std::uint32_t ColorDegradado = 0x008000;
+    std::uint32_t ColorResalte = 0x0000FF;
+    std::uint32_t ColorDejar = 0x000080;
+    QString NombrePortada;
+    QString NombreParte;
+    QString NombreRotulo;
+    int AnchoRotuloMapa = 0;
+    int RegionMapa = 0;
+    int PasoParpadeo = 0;
+    bool PreseleccionGrado = false;
+    bool PreseleccionTitulo = false;
+    bool RejaDeLugar = false;
+    bool PeticionCatalogo = false;
+    bool TituloDesdeCuestionario = false;
+    int IdPreseleccion = 0;
+
+    // --- pictures
+    QImage BitmapChica, BitmapParte, BitmapHeli;
+    QImage BitmapMapa, BitmapMapaC, BitmapMapaM;
+    QImage BitmapAyuda, BitmapFigura;
+
+    // --- interface texts
+    TablaLineas75 TablaTextos;
+
+    // --- line tables and their counts
+    TablaLineas TablaCarreran;
+    int NumCarreran = 0;
+    TTablaCarrenue TablaCarrenue;
+    int NumCarrenue = 0;
+    TablaLineas TablaCarreranb;
+    int NumCarreranb = 0;
+    TablaLineas TablaOtros;
+    int NumOtros = 0;
+    TablaLineas TablaItinerar;
+    int NumItinerar = 0;
+    TablaLineas TablaFP;
+    int NumFP = 0;
+    TablaLineas TablaFamiliasFP;
+    int NumFamiliasFP = 0;
+    TablaNumerosLinea LineaFamiliaFP;
+    TablaLineas TablaReqFP;
+    int NumReqFP = 0;
+    TablaAsignaturas AsignaFP;
+    TablaAsignaOtros AsignaOtros;
+    int NumAsignaOtros = 0;  // groups read
+    TablaLineas TablaActivida;
+    int NumActivida = 0;
+    TablaLineas TablaFamilias;
+    int NumFamilias = 0;
+    TablaLineas TablaComunida;
+    int NumComunida = 0;
+    TablaLineas TablaLu1, TablaLu2, TablaLu3, TablaLu4;
+    int NumLu1 = 0, NumLu2 = 0, NumLu3 = 0, NumLu4 = 0;
+    TablaLineas TablaAuxiliar;
+    TablaLineas TablaTrabajo;
+    TablaLineas TablaResultados;
+    TablaLineas TablaCuestion;
+    int NumCuestion = 0;
+    TablaLineas75 TablaCuesGM;
+    int NumCuesGM = 0;
+    TablaLineas TablaFP2;
+    int NumFP2 = 0;
+    TablaLineas TablaFamiliasFP2;
+    int NumFamiliasFP2 = 0;
+    TablaNumerosLinea LineaFamiliaFP2;
+    TablaAsignaturas AsignaGM;
+    TablaLineas TablaFPBA;
+    int NumFPBA = 0;
+    TablaAsignaturas AsignaBA;
+    TablaLineas TablaLu2BA;
+    int NumLu2BA = 0;
+    TablaLineas TablaCertifica;
+    int NumCertifica = 0;
+    TTablaCertificah TablaCertificah;
+    int NumCertificah = 0;
+    TablaLineas TablaCualidad;
+    int NumCualidad = 0;
+    TablaLineas TablaInteres;
+    int NumInteres = 0;
+    TablaLineas100 TablaInforma;
+    int NumInforma = 0;
+    TablaLineas100 TablaMaterias;
+    int NumMaterias = 0;
+    TablaLineasTrabajo LineasTrabajo;
+
+    // --- relation matrices
+    LugaresNivel DatLugGS, DatLugGM, DatLugBA;
+    TablaDatFPS DatFPS;
+    TablaDatFPM DatFPM;
+    TablaDatGrados DatGrados;
+    MatrizCarrera LugaresCarrera, NotasCarrera, DatCarn3;
+    TablaDistintos DistintosCarrera;
+    MatrizCuestionario CuestioInt, CuestioCua, CuestioEso;
+    TablaComarcas NombresComarcas;
+    int NumComarcas = 0;
+    TablaZonas ZonasMadrid;
+    TablaMiembrosZona MiembrosZona;
+    int NumZonas = 0;
+    TablaLineas TablaLugar, TablaLugarTexto;
+    TablaNumerosLinea NumerosLugar;
+    int NumLugar = 0;
+    TablaLineas TablaComuint;
+    int NumComuint = 0;
+    DoblesCarrera Dobles;
+    int NumDobles = 0;
+    MapaRegiones MapaPuntosA;
+    MapaComarcas MapaPuntosB, MapaPuntosC;
+    Tabla<QString, 1, 64> TablaProvincias;
+    Tabla<int, 1, 19> EstrellaX, EstrellaY;
+
+    // --- print buffer
+    TablaImpresion ListaImpresion;
+    TablaNegrita LineasNegrita;
+    int NumNegrita = 0;
+
+private:
+    // Reads a text file into its lines (without line ends). False if it cannot be opened.
+    bool LeerFichero(const QString& ruta, std::vector<QByteArray>& lineas);
+    // Splits a raw line of ";" integers; false (format error reported) if a field is not a number
+    // or there are fewer than `minimo` fields.
+    bool CamposEnteros(const QString& ruta, int linea, const QByteArray& texto, int minimo,
+                       std::vector<int>& campos);
+    void CargarLugaresNivel(const QString& ruta, LugaresNivel& destino, int ultimoTitulo);
+    void CargarCuestionario(const QString& ruta, MatrizCuestionario& destino);
+    void CargarImagen(const QString& nombre, QImage& destino, bool conMensaje);
+
+    Tabla<QString, 1, 749> textos_;
+    bool liberado_ = false;
+};

@@ -1,0 +1,34 @@
+# Shared by ./run and ./test: installs the Debian packages that are missing, then
+# configures and builds into build/ (which also writes the sample data folder
+# build/varmeta24_25/). Sourced, not run.
+
+PAQUETES="g++ make cmake pkg-config qt6-base-dev libgtest-dev fonts-liberation fonts-dejavu-core poppler-utils xvfb xauth"
+
+instalar_paquetes() {
+    local faltan=()
+    for p in $PAQUETES; do
+        if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+            faltan+=("$p")
+        fi
+    done
+    [ ${#faltan[@]} -eq 0 ] && return 0
+    echo "Instalando paquetes que faltan: ${faltan[*]}"
+    local sudo=""
+    if [ "$(id -u)" -ne 0 ]; then
+        if command -v sudo >/dev/null 2>&1; then
+            sudo="sudo"
+        else
+            echo "Faltan paquetes (${faltan[*]}) y no hay sudo para instalarlos." >&2
+            return 1
+        fi
+    fi
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${faltan[@]}"
+}
+
+compilar() {
+    local nucleos
+    nucleos=$(nproc 2>/dev/null || echo 2)
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake --build build -j"$nucleos"
+}

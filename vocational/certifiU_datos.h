@@ -1,0 +1,6 @@
+// Data the certificates window loads when it is created.
+#pragma once
+
+class Enlace;
+
+void CargarDatosCertifica(Enlace& e);

@@ -1,0 +1,6 @@
+// Data the basic-level window loads when it is created.
+#pragma once
+
+class Enlace;
+
+void CargarDatosIniPro(Enlace& e);
