@@ -146,12 +146,10 @@ QColor ColorDegradado(const QRect& rect, int y, QColor primero, QColor segundo) 
 }
 
 void PintarDegradado(QPainter& lienzo, const QRect& rect, QColor primero, QColor segundo) {
-    lienzo.save();
-    for (int y = rect.top(); y <= rect.bottom(); ++y) {
-        lienzo.setPen(ColorDegradado(rect, y, primero, segundo));
-        lienzo.drawLine(rect.left(), y, rect.right(), y);
-    }
-    lienzo.restore();
+    // Each row is filled as a whole pixel row, so the result is the same whether or not
+    // the caller's painter antialiases.
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        lienzo.fillRect(QRect(rect.left(), y, rect.width(), 1), ColorDegradado(rect, y, primero, segundo));
 }
 
 int CapacidadTexto(int linea) {
@@ -323,7 +321,11 @@ void Enlace::AsignarTextos() {
         textos_[n] = TextoUsado(n) ? CortarBytes(TablaTextos[n], CapacidadTexto(n)) : QString();
 }
 
-const QString& Enlace::Texto(int linea) const { return textos_[linea]; }
+const QString& Enlace::Texto(int linea) const {
+    static const QString vacio;
+    if (!TextoUsado(linea)) return vacio;
+    return textos_[linea];
+}
 
 // --- line tables -------------------------------------------------------------
 
@@ -476,17 +478,21 @@ bool Enlace::LeerLineas(const QString& ruta, int& cuenta) {
         FaltaFichero(ruta);
         return false;
     }
-    const int n = static_cast<int>(lineas.size());
-    int i = 0;
-    for (; i < n; ++i) {
-        if (i + 1 > TablaLineasTrabajo::hasta) {
-            ErrorFormato(ruta, i + 1, QStringLiteral("el fichero tiene más de 4400 líneas"));
-            break;
+    bool ok = true;
+    Protegido(*this, ruta, [&] {
+        const int n = static_cast<int>(lineas.size());
+        int i = 0;
+        for (; i < n; ++i) {
+            if (i + 1 > TablaLineasTrabajo::hasta) {
+                ErrorFormato(ruta, i + 1, QStringLiteral("el fichero tiene más de 4400 líneas"));
+                break;
+            }
+            LineasTrabajo[i + 1] = lineas[static_cast<std::size_t>(i)];
         }
-        LineasTrabajo[i + 1] = lineas[static_cast<std::size_t>(i)];
-    }
-    cuenta = i;
-    return true;
+        cuenta = i;
+    });
+    if (ErrorArranque && LineasTrabajo.liberada()) ok = false;
+    return ok;
 }
 
 // --- ";" integer files --------------------------------------------------------
@@ -655,6 +661,8 @@ void Enlace::CargarDatCarn(const QString& ruta) {
         }
         MatrizCarrera* bloques[3] = {&LugaresCarrera, &NotasCarrera, &DatCarn3};
         std::vector<int> v;
+        std::vector<bool> conError(static_cast<std::size_t>(n) + 1, false);
+        bool faltan = false;
         for (int b = 0; b < 3; ++b) {
             for (int i = 1; i <= n; ++i) {
                 const int linea = b * n + i;
@@ -662,17 +670,21 @@ void Enlace::CargarDatCarn(const QString& ruta) {
                 if (linea > cuenta) {
                     ErrorFormato(ruta, linea,
                                  QStringLiteral("faltan líneas: hacen falta tres bloques de %1").arg(n));
+                    faltan = true;
                     b = 3;
                     break;
                 }
-                if (!LeerCuentaYValores(*this, ruta, linea, LineasTrabajo[linea], 125, 0, 255, v)) continue;
+                if (!LeerCuentaYValores(*this, ruta, linea, LineasTrabajo[linea], 125, 0, 255, v)) {
+                    conError[static_cast<std::size_t>(i)] = true;
+                    continue;
+                }
                 for (int j = 0; j < static_cast<int>(v.size()); ++j)
                     (*bloques[b])[i][j] = static_cast<std::uint8_t>(v[static_cast<std::size_t>(j)]);
             }
         }
         for (int i = 1; i <= n; ++i) {
             const int lugares = LugaresCarrera[i][0];
-            if (NotasCarrera[i][0] != lugares || DatCarn3[i][0] != lugares)
+            if (!faltan && !conError[static_cast<std::size_t>(i)] && (NotasCarrera[i][0] != lugares || DatCarn3[i][0] != lugares))
                 ErrorFormato(ruta, i,
                              QStringLiteral("el grado %1 no tiene la misma cuenta en los tres bloques").arg(i));
             DistintosCarrera[i].limpiar();

@@ -1,0 +1,13 @@
+// The professions questionnaire window.
+#pragma once
+
+#include <QWidget>
+
+class Tprofe : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Tprofe(QWidget* parent = nullptr);
+
+    void FormCreate();
+};

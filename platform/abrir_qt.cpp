@@ -1,0 +1,17 @@
+#include "platform/abrir_qt.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+
+namespace plataforma {
+
+bool AbridorQt::Abrir(const QUrl& direccion) {
+    // The free functions have checked the target; check again so that nothing
+    // else ever reaches the desktop, whoever calls this.
+    const bool web = DireccionWebValida(direccion);
+    const bool local = direccion.isLocalFile() && QFileInfo(direccion.toLocalFile()).isFile();
+    if (!web && !local) return false;
+    return QDesktopServices::openUrl(direccion);
+}
+
+}  // namespace plataforma

@@ -1,0 +1,14 @@
+#include "platform/mensajes_qt.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace plataforma {
+
+void MensajesQt::Mostrar(const QString& texto) {
+    QMessageBox caja(QMessageBox::Information, QStringLiteral("Varmeta"), texto, QMessageBox::Ok,
+                     QApplication::activeWindow());
+    caja.exec();
+}
+
+}  // namespace plataforma

@@ -1,0 +1,111 @@
+#include "platform/pagina_qt.h"
+
+#include <QFontMetrics>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+
+namespace plataforma {
+
+PaginaQt::PaginaQt(QPrinter* impresora) {
+    if (!impresora) {
+        propia_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        impresora = propia_.get();
+    }
+    impresora_ = impresora;
+    fuente_.setFamily(QStringLiteral("Arial"));
+    fuente_.setPointSize(10);
+}
+
+PaginaQt::~PaginaQt() {
+    if (lienzo_ && lienzo_->isActive()) lienzo_->end();
+}
+
+void PaginaQt::Comenzar(const QString& titulo, bool apaisada) {
+    if (lienzo_ && lienzo_->isActive()) lienzo_->end();
+    impresora_->setDocName(titulo);
+    impresora_->setCreator(QStringLiteral("Varmeta"));
+    impresora_->setPageOrientation(apaisada ? QPageLayout::Landscape : QPageLayout::Portrait);
+    lienzo_ = std::make_unique<QPainter>();
+    if (!lienzo_->begin(impresora_)) return;
+    pincel_ = Qt::white;
+    aplicarFuente();
+}
+
+bool PaginaQt::Abierto() const { return lienzo_ && lienzo_->isActive(); }
+
+void PaginaQt::NuevaPagina() {
+    if (Abierto()) impresora_->newPage();
+}
+
+void PaginaQt::Terminar() {
+    if (Abierto()) lienzo_->end();
+}
+
+QSize PaginaQt::Area() const { return QSize(impresora_->width(), impresora_->height()); }
+int PaginaQt::PuntosX() const { return impresora_->logicalDpiX(); }
+int PaginaQt::PuntosY() const { return impresora_->logicalDpiY(); }
+
+void PaginaQt::aplicarFuente() {
+    if (Abierto()) lienzo_->setFont(fuente_);
+}
+
+void PaginaQt::NombreFuente(const QString& nombre) {
+    fuente_.setFamily(nombre);
+    aplicarFuente();
+}
+
+void PaginaQt::TamanoFuente(int puntos) {
+    if (puntos > 0) fuente_.setPointSize(puntos);
+    aplicarFuente();
+}
+
+void PaginaQt::Negrita(bool negrita) {
+    fuente_.setBold(negrita);
+    aplicarFuente();
+}
+
+void PaginaQt::ColorPincel(const QColor& color) { pincel_ = color; }
+
+void PaginaQt::MoverA(int, int) {
+    // Nothing is drawn from the pen position: text and shapes take their own places.
+}
+
+void PaginaQt::Texto(int x, int y, const QString& texto) {
+    if (!Abierto() || texto.isEmpty()) return;
+    const QFontMetrics medidas(fuente_, impresora_);
+    // The text cell is filled with the brush first, as an opaque text background.
+    lienzo_->fillRect(QRect(x, y, medidas.horizontalAdvance(texto), medidas.height()), pincel_);
+    lienzo_->setPen(Qt::black);
+    lienzo_->drawText(x, y + medidas.ascent(), texto);
+}
+
+int PaginaQt::AnchoTexto(const QString& texto) {
+    return QFontMetrics(fuente_, impresora_).horizontalAdvance(texto);
+}
+
+namespace {
+// The shape between two corners, the second just outside it.
+QRect Entre(int x1, int y1, int x2, int y2) { return QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1).normalized(); }
+}  // namespace
+
+void PaginaQt::Rectangulo(int x1, int y1, int x2, int y2) {
+    if (!Abierto()) return;
+    lienzo_->setPen(QPen(Qt::black, 0));
+    lienzo_->setBrush(pincel_);
+    lienzo_->drawRect(Entre(x1, y1, x2, y2));
+}
+
+void PaginaQt::Elipse(int x1, int y1, int x2, int y2) {
+    if (!Abierto()) return;
+    lienzo_->setPen(QPen(Qt::black, 0));
+    lienzo_->setBrush(pincel_);
+    lienzo_->drawEllipse(Entre(x1, y1, x2, y2));
+}
+
+void PaginaQt::DibujoEstirado(int x1, int y1, int x2, int y2, const QImage& dibujo) {
+    if (!Abierto() || dibujo.isNull()) return;
+    lienzo_->drawImage(QRect(x1, y1, x2 - x1, y2 - y1).normalized(), dibujo);
+}
+
+}  // namespace plataforma

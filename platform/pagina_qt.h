@@ -1,0 +1,52 @@
+// The printer page painted with a QPainter on a QPrinter: the program's printer
+// (chosen in the print dialog) or a printer set to PDF output.
+#pragma once
+
+#include "platform/pagina.h"
+
+#include <QFont>
+
+#include <memory>
+
+class QPainter;
+
+namespace plataforma {
+
+class PaginaQt : public PaginaImpresora {
+public:
+    // Paints on `impresora`, or on a printer of its own when none is given.
+    explicit PaginaQt(QPrinter* impresora = nullptr);
+    ~PaginaQt() override;
+
+    void Comenzar(const QString& titulo, bool apaisada) override;
+    void NuevaPagina() override;
+    void Terminar() override;
+    QSize Area() const override;
+    int PuntosX() const override;
+    int PuntosY() const override;
+    void NombreFuente(const QString& nombre) override;
+    void TamanoFuente(int puntos) override;
+    void Negrita(bool negrita) override;
+    void ColorPincel(const QColor& color) override;
+    void MoverA(int x, int y) override;
+    void Texto(int x, int y, const QString& texto) override;
+    int AnchoTexto(const QString& texto) override;
+    void Rectangulo(int x1, int y1, int x2, int y2) override;
+    void Elipse(int x1, int y1, int x2, int y2) override;
+    void DibujoEstirado(int x1, int y1, int x2, int y2, const QImage& dibujo) override;
+    QPrinter* Impresora() override { return impresora_; }
+
+    // False when the printer could not be opened for the document.
+    bool Abierto() const;
+
+private:
+    void aplicarFuente();
+
+    std::unique_ptr<QPrinter> propia_;
+    QPrinter* impresora_;
+    std::unique_ptr<QPainter> lienzo_;
+    QFont fuente_;
+    QColor pincel_ = Qt::white;
+};
+
+}  // namespace plataforma

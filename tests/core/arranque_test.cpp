@@ -1,0 +1,830 @@
+// The whole start-up run in process on fixture folders: every way it can stop,
+// the order of the windows, the progress bar and the pauses, the splash and its
+// cover, the main window closing the splash, and the guard around a window's
+// creation.
+#include "comun/carpeta_prueba.h"
+
+#include "core/arranque.h"
+#include "core/asistente.h"
+#include "core/aviso.h"
+#include "core/bienvenidaU.h"
+#include "core/enlace.h"
+#include "core/principal.h"
+#include "core/ventanas.h"
+#include "degrees/MapaEstrellas.h"
+#include "degrees/est_grados.h"
+#include "degrees/grados.h"
+#include "degrees/pasarelaFP.h"
+#include "guidance/formconsejo.h"
+#include "guidance/formlomce.h"
+#include "guidance/itinerarios.h"
+#include "guidance/profeU.h"
+#include "platform/abrir.h"
+#include "platform/aplicacion.h"
+#include "platform/dialogos.h"
+#include "platform/mensajes.h"
+#include "platform/pagina.h"
+#include "platform/reloj.h"
+#include "vocational/catU.h"
+#include "vocational/certifiU.h"
+#include "vocational/estadistica.h"
+#include "vocational/inipro.h"
+#include "vocational/medio.h"
+#include "vocational/superior.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QProcess>
+#include <QProgressBar>
+#include <QScreen>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <memory>
+
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QApplication& App() { return *static_cast<QApplication*>(QCoreApplication::instance()); }
+
+// What the start-up does, in order, when every file is present.
+const QStringList kSecuencia = {
+    "crear Bienvenida",
+    "crear form0",      "progreso 10", "pausa 1000",
+    "crear Form6",      "crear Estadisticas", "crear FormEstGra", "crear Form7", "progreso 20",
+    "crear Form1",      "crear Form8", "progreso 30",
+    "crear FormCon",    "crear Form2", "progreso 40",
+    "crear Form5",      "progreso 50",
+    "crear Form3",      "progreso 60",
+    "crear Form4",      "pausa 1000", "progreso 70",
+    "crear FIniPro",    "progreso 80",
+    "crear Certifica",  "progreso 90",
+    "crear profe",      "progreso 100",
+    "crear FormCat",    "crear Flomce", "pausa 1000",
+};
+
+QStringList SinMensajes(const QStringList& registro) {
+    QStringList r;
+    for (const QString& s : registro)
+        if (!s.startsWith(QLatin1String("mensaje "))) r << s;
+    return r;
+}
+
+// Messages go both to their own list and to the start-up's event record, so a
+// test sees which window's creation showed them.
+class MensajesAlRegistro : public plataforma::Mensajes {
+public:
+    explicit MensajesAlRegistro(QStringList& registro) : registro_(registro) {}
+    void Mostrar(const QString& texto) override {
+        textos << texto;
+        registro_ << QStringLiteral("mensaje ") + texto;
+    }
+    QStringList textos;
+
+private:
+    QStringList& registro_;
+};
+
+class PruebaArranque : public ::testing::Test {
+protected:
+    void SetUp() override {
+        plataforma::instalarMensajes(&mensajes);
+        plataforma::instalarReloj(&reloj);
+        plataforma::instalarDialogos(&dialogos);
+        plataforma::instalarAbridor(&abridor);
+        plataforma::instalarPagina(&pagina);
+        reloj.alPausar = [this](int ms) {
+            registro << QStringLiteral("pausa %1").arg(ms);
+            const TBienvenida* b = ventanas().Bienvenida;
+            bienvenidaVisibleEnPausas = bienvenidaVisibleEnPausas && b && b->isVisible();
+        };
+        conexion_ = QObject::connect(&ventanas(), &Ventanas::VentanaCreada, [this](QWidget* w) {
+            registro << QStringLiteral("crear ") + w->objectName();
+            if (qobject_cast<Tform0*>(w)) bienvenidaVisibleAlCrear = ventanas().Bienvenida->isVisible();
+            if (auto* b = qobject_cast<TBienvenida*>(w)) {
+                QObject::connect(b->ProgressBar1, &QProgressBar::valueChanged,
+                                 [this](int v) { registro << QStringLiteral("progreso %1").arg(v); });
+            }
+            if (alCrear) alCrear(w);
+        });
+    }
+
+    void TearDown() override {
+        QObject::disconnect(conexion_);
+        CerrarPrograma();
+        Aplicacion::ReiniciarTerminacion();
+        plataforma::instalarPagina(nullptr);
+        plataforma::instalarAbridor(nullptr);
+        plataforma::instalarDialogos(nullptr);
+        plataforma::instalarReloj(nullptr);
+        plataforma::instalarMensajes(nullptr);
+    }
+
+    ResultadoArranque Arrancar(const CarpetaPrueba& carpeta, bool bucle = false) {
+        return ::Arrancar(App(), carpeta.programa(), bucle);
+    }
+
+    static Enlace& E() { return Enlace::actual(); }
+
+    QStringList registro;
+    MensajesAlRegistro mensajes{registro};
+    plataforma::RelojGrabado reloj;
+    plataforma::DialogosGrabados dialogos;
+    plataforma::AbridorGrabado abridor;
+    plataforma::PaginaGrabada pagina;
+    bool bienvenidaVisibleEnPausas = true;
+    bool bienvenidaVisibleAlCrear = false;  // when the first window was made
+    std::function<void(QWidget*)> alCrear;
+
+private:
+    QMetaObject::Connection conexion_;
+};
+
+// ---------------------------------------------------------------------------
+// A complete folder
+
+TEST_F(PruebaArranque, CarpetaCompletaCreaLasVentanasEnOrdenConProgresoYPausas) {
+    CarpetaPrueba c;
+    ASSERT_TRUE(c.valida());
+    const ResultadoArranque r = Arrancar(c);
+
+    EXPECT_EQ(r.fin, FinArranque::Preparada);
+    EXPECT_EQ(r.codigoSalida, 0);
+    EXPECT_TRUE(mensajes.textos.isEmpty()) << mensajes.textos.join(" | ").toStdString();
+    EXPECT_EQ(registro, kSecuencia) << registro.join(", ").toStdString();
+    EXPECT_EQ(reloj.pausas, (QList<int>{1000, 1000, 1000}));
+    EXPECT_FALSE(E().ErrorArranque);
+    EXPECT_FALSE(Aplicacion::Terminada());
+    // The splash is on screen while the windows are made, and painted before them.
+    EXPECT_TRUE(bienvenidaVisibleAlCrear);
+    EXPECT_TRUE(bienvenidaVisibleEnPausas);
+    EXPECT_TRUE(ventanas().Bienvenida->isVisible());
+    EXPECT_EQ(ventanas().Bienvenida->ProgressBar1->value(), 100);
+    // No dialog was asked, nothing opened or printed.
+    EXPECT_TRUE(dialogos.avisos.isEmpty());
+    EXPECT_TRUE(abridor.abiertas.isEmpty());
+    EXPECT_TRUE(pagina.llamadas.isEmpty());
+}
+
+TEST_F(PruebaArranque, CadaVentanaEnSuRanuraConNombreTamanoYFondo) {
+    CarpetaPrueba c;
+    ASSERT_EQ(Arrancar(c).fin, FinArranque::Preparada);
+    const Ventanas& v = ventanas();
+    struct Esperada {
+        QWidget* ventana;
+        const char* nombre;
+        QSize tamano;
+    };
+    const QSize completa(1330, 750);
+    const QList<Esperada> tabla = {
+        {v.form0, "form0", completa},       {v.Form6, "Form6", completa},
+        {v.Estadisticas, "Estadisticas", completa}, {v.FormEstGra, "FormEstGra", completa},
+        {v.Form7, "Form7", QSize(271, 176)}, {v.Form1, "Form1", completa},
+        {v.Form8, "Form8", completa},       {v.FormCon, "FormCon", completa},
+        {v.Form2, "Form2", completa},       {v.Form5, "Form5", completa},
+        {v.Form3, "Form3", completa},       {v.Form4, "Form4", QSize(382, 144)},
+        {v.FIniPro, "FIniPro", completa},   {v.Certifica, "Certifica", completa},
+        {v.profe, "profe", completa},       {v.FormCat, "FormCat", completa},
+        {v.Flomce, "Flomce", completa},
+    };
+    ASSERT_EQ(v.EnOrden().size(), tabla.size() + 1);
+    EXPECT_EQ(v.EnOrden().first(), static_cast<QWidget*>(v.Bienvenida));
+    for (int i = 0; i < tabla.size(); ++i) {
+        const Esperada& t = tabla[i];
+        SCOPED_TRACE(t.nombre);
+        ASSERT_NE(t.ventana, nullptr);
+        EXPECT_EQ(v.EnOrden()[i + 1], t.ventana);  // created in this order
+        EXPECT_EQ(t.ventana->objectName(), QString::fromLatin1(t.nombre));
+        EXPECT_EQ(t.ventana->size(), t.tamano);
+        EXPECT_TRUE(t.ventana->isWindow());
+        EXPECT_FALSE(t.ventana->isVisible());  // nothing but the splash is shown before the loop
+        EXPECT_TRUE(t.ventana->autoFillBackground());
+        EXPECT_EQ(t.ventana->palette().color(QPalette::Window), QColor(0xD2, 0xF9, 0xF4));
+    }
+    EXPECT_EQ(v.Form4->windowTitle(), QStringLiteral("IES Peña Blanca"));
+    EXPECT_EQ(v.form0->windowTitle(), QStringLiteral("Varmeta"));
+    // The sign picture of the main window.
+    ASSERT_NE(v.form0->ImageDejar, nullptr);
+    EXPECT_EQ(v.form0->ImageDejar->objectName(), QStringLiteral("ImageDejar"));
+    EXPECT_EQ(v.form0->ImageDejar->pos(), QPoint(994, 312));
+    EXPECT_EQ(v.form0->ImageDejar->pixmap().size(), QSize(120, 60));
+}
+
+TEST_F(PruebaArranque, LasVentanasCarganSusTablasAlCrearse) {
+    CarpetaPrueba c;
+    ASSERT_EQ(Arrancar(c).fin, FinArranque::Preparada);
+    const Enlace& e = E();
+    EXPECT_EQ(e.NombreCentro, QStringLiteral("IES Peña Blanca"));
+    EXPECT_EQ(e.NumInforma, 3);
+    EXPECT_EQ(e.NumMaterias, 2);
+    // degrees window
+    EXPECT_EQ(e.NumCarreran, CarpetaPrueba::kCarreran);
+    EXPECT_EQ(e.NumFP, CarpetaPrueba::kFP);
+    EXPECT_EQ(e.NumComunida, 19);
+    EXPECT_EQ(e.NumDobles, 1);
+    EXPECT_EQ(e.Dobles.Primero[1][1], 1);
+    EXPECT_EQ(e.Dobles.Segundo[1][1], 2);
+    // higher level
+    EXPECT_EQ(e.NumComarcas, CarpetaPrueba::kComarcas);
+    EXPECT_EQ(e.NumZonas, CarpetaPrueba::kZonas);
+    // advice, itineraries (the itineraries loaded again, at width 54)
+    EXPECT_EQ(e.NumCualidad, CarpetaPrueba::kCualidad);
+    EXPECT_EQ(e.NumInteres, CarpetaPrueba::kInteres);
+    EXPECT_EQ(e.NumCuestion, CarpetaPrueba::kCuestion);
+    EXPECT_EQ(e.NumFP2, CarpetaPrueba::kFP2);
+    EXPECT_EQ(e.TablaItinerar[1].size(), 54);
+    // basic level, certificates
+    EXPECT_EQ(e.NumFPBA, CarpetaPrueba::kFPBA);
+    EXPECT_EQ(e.NumLu2BA, 1);
+    EXPECT_EQ(e.DatLugBA[2][1][1], 27);
+    EXPECT_EQ(e.NumCertifica, CarpetaPrueba::kCertifica);
+    EXPECT_EQ(e.NumCertificah, CarpetaPrueba::kCertifica);
+}
+
+// ---------------------------------------------------------------------------
+// The start-up stops before any window
+
+struct CasoParada {
+    const char* nombre;
+    QStringList quitar;
+    // The messages expected, given the folder.
+    std::function<QStringList(const CarpetaPrueba&)> mensajes;
+    std::function<void(const Enlace&)> ademas;
+};
+
+void PrintTo(const CasoParada& c, std::ostream* os) { *os << c.nombre; }
+
+class ParadaEnCarga : public PruebaArranque, public ::testing::WithParamInterface<CasoParada> {};
+
+TEST_P(ParadaEnCarga, NiBienvenidaNiVentanasYElProgramaTermina) {
+    const CasoParada& caso = GetParam();
+    CarpetaPrueba c;
+    for (const QString& f : caso.quitar) c.quitar(f);
+    const ResultadoArranque r = Arrancar(c);
+
+    EXPECT_EQ(r.fin, FinArranque::DatosIncompletos);
+    EXPECT_NE(r.codigoSalida, 0);
+    EXPECT_EQ(mensajes.textos, caso.mensajes(c)) << mensajes.textos.join(" | ").toStdString();
+    EXPECT_TRUE(E().ErrorArranque);
+    EXPECT_TRUE(Aplicacion::Terminada());
+    EXPECT_TRUE(ventanas().EnOrden().isEmpty());
+    EXPECT_EQ(ventanas().Bienvenida, nullptr);
+    EXPECT_TRUE(reloj.pausas.isEmpty());
+    EXPECT_TRUE(SinMensajes(registro).isEmpty()) << registro.join(", ").toStdString();
+    if (caso.ademas) caso.ademas(E());
+}
+
+QStringList Ninguno(const CarpetaPrueba&) { return {}; }
+QStringList FaltanSolo(const CarpetaPrueba&) { return {QStringLiteral("Faltan ficheros")}; }
+std::function<QStringList(const CarpetaPrueba&)> FaltaRuta(const QString& nombre) {
+    return [nombre](const CarpetaPrueba& c) { return QStringList{c.mensajeFalta(nombre)}; };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arranque, ParadaEnCarga,
+    ::testing::Values(
+        CasoParada{"SinTextos", {"cas/textos"}, FaltaRuta("cas/textos"),
+                   [](const Enlace& e) { EXPECT_TRUE(e.TablaTextos[1].isEmpty()); }},
+        CasoParada{"SinChica", {"chica.bmp"}, Ninguno,
+                   // the other loads went on
+                   [](const Enlace& e) {
+                       EXPECT_FALSE(e.BitmapMapa.isNull());
+                       EXPECT_EQ(e.NumInforma, 3);
+                   }},
+        CasoParada{"SinParteNiHeli", {"parte", "heli.bmp"}, Ninguno, nullptr},
+        CasoParada{"SinMapa", {"mapac"}, FaltanSolo,
+                   [](const Enlace& e) { EXPECT_EQ(e.NumMaterias, 2); }},
+        CasoParada{"SinPuntos", {"puntos3"}, FaltanSolo,
+                   [](const Enlace& e) {
+                       EXPECT_EQ(e.NumInforma, 0);
+                       EXPECT_EQ(e.NumMaterias, 0);
+                       EXPECT_TRUE(e.TablaInforma[1].isEmpty());
+                   }},
+        // Without the hit maps the two tables are not even looked for: their
+        // absence adds no message.
+        CasoParada{"SinPuntosNiInforma", {"puntos3", "cas/informa_l", "cas/materias_l"}, FaltanSolo, nullptr},
+        CasoParada{"SinInforma", {"cas/informa_l"}, FaltaRuta("cas/informa_l"),
+                   [](const Enlace& e) {
+                       EXPECT_EQ(e.NumInforma, 0);
+                       EXPECT_EQ(e.NumMaterias, 2);
+                   }},
+        CasoParada{"SinMaterias", {"cas/materias_l"}, FaltaRuta("cas/materias_l"),
+                   [](const Enlace& e) { EXPECT_EQ(e.NumInforma, 3); }}),
+    [](const ::testing::TestParamInfo<CasoParada>& info) { return std::string(info.param.nombre); });
+
+TEST_F(PruebaArranque, SinRegistroDelCentroUnMensajeQueLoNombra) {
+    CarpetaPrueba c;
+    c.quitar(QStringLiteral("clave25"));
+    const ResultadoArranque r = Arrancar(c);
+    EXPECT_EQ(r.fin, FinArranque::DatosIncompletos);
+    ASSERT_EQ(mensajes.textos.size(), 1);
+    EXPECT_TRUE(mensajes.textos[0].contains(c.rutaEnMensaje(QStringLiteral("clave25"))))
+        << mensajes.textos[0].toStdString();
+    EXPECT_TRUE(ventanas().EnOrden().isEmpty());
+}
+
+TEST_F(PruebaArranque, OtroIdiomaLeeSuCarpeta) {
+    CarpetaPrueba c(QStringLiteral("CEIP Galicia"), 2);
+    ASSERT_EQ(c.carpetaIdioma(), QStringLiteral("galego/"));
+    EXPECT_EQ(Arrancar(c).fin, FinArranque::Preparada);
+    EXPECT_TRUE(mensajes.textos.isEmpty()) << mensajes.textos.join(" | ").toStdString();
+    EXPECT_EQ(E().CarpetaIdioma, QStringLiteral("galego/"));
+
+    // With the language's "textos" gone, the message names that folder.
+    CerrarPrograma();
+    mensajes.textos.clear();
+    c.quitar(QStringLiteral("galego/textos"));
+    EXPECT_EQ(Arrancar(c).fin, FinArranque::DatosIncompletos);
+    EXPECT_EQ(mensajes.textos, QStringList{c.mensajeFalta(QStringLiteral("galego/textos"))});
+}
+
+// ---------------------------------------------------------------------------
+// A window's loads fail: every window is still created
+
+struct CasoVentanas {
+    const char* nombre;
+    const char* quitar;
+    bool conMensaje;
+    FinArranque fin;
+    const char* ventanaDelMensaje;  // the window whose creation shows the message
+};
+
+void PrintTo(const CasoVentanas& c, std::ostream* os) { *os << c.nombre; }
+
+class FalloEnVentanas : public PruebaArranque, public ::testing::WithParamInterface<CasoVentanas> {};
+
+TEST_P(FalloEnVentanas, TodasLasVentanasSeCreanYElFlagQuedaPuesto) {
+    const CasoVentanas& caso = GetParam();
+    CarpetaPrueba c;
+    c.quitar(QString::fromLatin1(caso.quitar));
+    const ResultadoArranque r = Arrancar(c);
+
+    EXPECT_EQ(r.fin, caso.fin);
+    EXPECT_EQ(Aplicacion::Terminada(), caso.fin == FinArranque::Terminada);
+    EXPECT_TRUE(E().ErrorArranque);
+    // The same windows, progress values and pauses as with every file present.
+    EXPECT_EQ(SinMensajes(registro), kSecuencia) << registro.join(", ").toStdString();
+    if (!caso.conMensaje) {
+        EXPECT_TRUE(mensajes.textos.isEmpty()) << mensajes.textos.join(" | ").toStdString();
+        return;
+    }
+    const QString esperado = c.mensajeFalta(QString::fromLatin1(caso.quitar));
+    ASSERT_EQ(mensajes.textos, QStringList{esperado});
+    // Shown while that window was being made: just before it was registered.
+    const auto i = registro.indexOf(QStringLiteral("mensaje ") + esperado);
+    ASSERT_GE(i, 0);
+    ASSERT_LT(i + 1, registro.size());
+    EXPECT_EQ(registro[i + 1], QStringLiteral("crear ") + QString::fromLatin1(caso.ventanaDelMensaje));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arranque, FalloEnVentanas,
+    ::testing::Values(
+        // The main window's sign: no message, and the program ends once all windows exist.
+        CasoVentanas{"SinRotulo", "rotulon.bmp", false, FinArranque::Terminada, "form0"},
+        // A list of the degrees window: reported, and the program ends too.
+        CasoVentanas{"SinCarreras", "cas/carreran", true, FinArranque::Terminada, "Form1"},
+        CasoVentanas{"SinDobles", "dobles", true, FinArranque::Terminada, "Form1"},
+        // A later window: reported, and the program runs (the main window asks later).
+        CasoVentanas{"SinComarcas", "comarcas", true, FinArranque::Preparada, "Form8"},
+        CasoVentanas{"SinCuestionario", "cas/cuestion", true, FinArranque::Preparada, "Form2"},
+        CasoVentanas{"SinCertificados", "cas/certificah", true, FinArranque::Preparada, "Certifica"}),
+    [](const ::testing::TestParamInfo<CasoVentanas>& info) { return std::string(info.param.nombre); });
+
+TEST_F(PruebaArranque, SinRotuloElBuclePedidoNoLlegaACorrer) {
+    CarpetaPrueba c;
+    c.quitar(QStringLiteral("rotulon.bmp"));
+    QElapsedTimer reloj;
+    reloj.start();
+    QTimer seguridad;  // ends the loop only if it wrongly ran
+    seguridad.setSingleShot(true);
+    QObject::connect(&seguridad, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    seguridad.start(5000);
+    const ResultadoArranque r = Arrancar(c, true);
+    EXPECT_EQ(r.fin, FinArranque::Terminada);
+    EXPECT_NE(r.codigoSalida, 0);
+    EXPECT_LT(reloj.elapsed(), 4000);
+    EXPECT_FALSE(ventanas().form0->isVisible());
+    EXPECT_TRUE(ventanas().form0->ImageDejar->pixmap().isNull());
+    EXPECT_EQ(ventanas().EnOrden().size(), 18);
+}
+
+// ---------------------------------------------------------------------------
+// The event loop and the main window's show
+
+TEST_F(PruebaArranque, ElBucleMuestraLaVentanaPrincipalQueCierraLaBienvenida) {
+    CarpetaPrueba c;
+    bool principalVisible = false, bienvenidaVisible = true;
+    // Once the last window exists nothing processes events until the loop runs,
+    // so a zero timer started now fires inside the loop.
+    alCrear = [&](QWidget* w) {
+        if (w->objectName() != QLatin1String("Flomce")) return;
+        QTimer::singleShot(0, ventanas().form0, [&] {
+            principalVisible = ventanas().form0->isVisible();
+            bienvenidaVisible = ventanas().Bienvenida->isVisible();
+            Aplicacion::Terminar();
+        });
+    };
+    QTimer seguridad;  // never wait for ever, whatever happens
+    seguridad.setSingleShot(true);
+    QObject::connect(&seguridad, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    seguridad.start(10000);
+    const ResultadoArranque r = Arrancar(c, true);
+    EXPECT_EQ(r.fin, FinArranque::BucleTerminado);
+    EXPECT_EQ(r.codigoSalida, 0);
+    EXPECT_TRUE(principalVisible);
+    EXPECT_FALSE(bienvenidaVisible);
+}
+
+TEST_F(PruebaArranque, CadaVezQueSeMuestraLaPrincipalCierraLaBienvenida) {
+    CarpetaPrueba c;
+    ASSERT_EQ(Arrancar(c).fin, FinArranque::Preparada);
+    Ventanas& v = ventanas();
+    ASSERT_TRUE(v.Bienvenida->isVisible());
+    v.form0->show();
+    EXPECT_FALSE(v.Bienvenida->isVisible());
+    v.form0->hide();
+    v.Bienvenida->show();  // shown again by someone: the next show closes it again
+    v.form0->show();
+    EXPECT_FALSE(v.Bienvenida->isVisible());
+    v.form0->hide();
+    v.form0->show();  // nothing left to close
+    EXPECT_FALSE(v.Bienvenida->isVisible());
+    EXPECT_TRUE(mensajes.textos.isEmpty());
+}
+
+// ---------------------------------------------------------------------------
+// The splash
+
+TEST_F(PruebaArranque, BienvenidaConSusControlesEnSuSitio) {
+    CarpetaPrueba c;
+    ASSERT_EQ(Arrancar(c).fin, FinArranque::Preparada);
+    const TBienvenida* b = ventanas().Bienvenida;
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->objectName(), QStringLiteral("Bienvenida"));
+    EXPECT_EQ(b->windowTitle(), QStringLiteral("Varmeta"));
+    EXPECT_EQ(b->size(), QSize(662, 625));
+    EXPECT_EQ(b->minimumSize(), b->maximumSize());  // fixed border
+    const Qt::WindowFlags f = b->windowFlags();
+    EXPECT_TRUE(f.testFlag(Qt::CustomizeWindowHint));
+    EXPECT_FALSE(f.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(f.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(f.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(b->palette().color(QPalette::Window), QColor(0xD2, 0xF9, 0xF4));
+    if (const QScreen* s = QGuiApplication::primaryScreen()) {
+        const QPoint d = b->frameGeometry().center() - s->availableGeometry().center();
+        EXPECT_LE(d.manhattanLength(), 2) << d.x() << "," << d.y();
+    }
+
+    // Stacking order, from the back.
+    QStringList orden;
+    for (const QObject* o : b->children())
+        if (o->isWidgetType()) orden << o->objectName();
+    EXPECT_EQ(orden, (QStringList{"Image1", "Label1", "ProgressBar1", "Label2", "Label22", "Label11"}));
+
+    const QColor blanco(255, 255, 255), oscuro(0, 0, 128);
+    struct Etiqueta {
+        const char* nombre;
+        QRect lugar;
+        QString texto;
+        QColor color;
+    };
+    const QString centro = QStringLiteral("IES Peña Blanca");
+    const QList<Etiqueta> etiquetas = {
+        {"Label1", QRect(291, 362, 66, 25), QStringLiteral("2024/25"), blanco},
+        {"Label11", QRect(293, 364, 66, 25), QStringLiteral("2024/25"), oscuro},
+        {"Label2", QRect(72, 296, 512, 24), centro, blanco},
+        {"Label22", QRect(74, 298, 512, 24), centro, oscuro},
+    };
+    for (const Etiqueta& t : etiquetas) {
+        SCOPED_TRACE(t.nombre);
+        const auto* l = b->findChild<QLabel*>(QString::fromLatin1(t.nombre));
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(l->geometry(), t.lugar);
+        EXPECT_EQ(l->text(), t.texto);
+        EXPECT_EQ(l->palette().color(QPalette::WindowText), t.color);
+        EXPECT_EQ(l->font().family(), QStringLiteral("Arial"));
+        EXPECT_TRUE(l->font().bold());
+        EXPECT_EQ(l->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    }
+    EXPECT_EQ(b->Label2->minimumSize(), QSize(512, 24));
+    EXPECT_EQ(b->Label2->maximumSize(), QSize(512, 24));
+
+    EXPECT_EQ(b->Image1->geometry(), QRect(80, 32, 500, 500));
+    EXPECT_TRUE(b->Image1->hasScaledContents());
+    EXPECT_FALSE(b->Image1->autoFillBackground());  // transparent
+    EXPECT_EQ(b->ProgressBar1->geometry(), QRect(224, 544, 193, 17));
+    EXPECT_EQ(b->ProgressBar1->minimum(), 0);
+    EXPECT_EQ(b->ProgressBar1->maximum(), 100);
+
+    // Without "portada.jpg" the built-in cover.
+    const QImage interna = TBienvenida::PortadaInterna();
+    ASSERT_FALSE(interna.isNull());
+    EXPECT_EQ(interna.size(), QSize(500, 500));
+    EXPECT_EQ(b->Image1->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+              interna.convertToFormat(QImage::Format_RGB32));
+}
+
+TEST_F(PruebaArranque, LaBarraEmpiezaEnCincoYSePintaAlMoverse) {
+    CarpetaPrueba c;
+    Enlace e;
+    Enlace::establecer(&e);
+    e.Inicializar(c.programa(), 800);
+    ASSERT_FALSE(e.ErrorArranque);
+    TBienvenida b;
+    EXPECT_EQ(b.ProgressBar1->value(), 5);
+    EXPECT_FALSE(b.isVisible());  // created, not shown, until the start-up shows it
+    b.PonerProgreso(40);
+    EXPECT_EQ(b.ProgressBar1->value(), 40);
+    Enlace::establecer(nullptr);
+}
+
+struct CasoPortada {
+    const char* nombre;
+    std::function<void(CarpetaPrueba&)> preparar;
+    QSize esperado;  // the size of the picture shown; the built-in one is 500 x 500
+};
+
+void PrintTo(const CasoPortada& c, std::ostream* os) { *os << c.nombre; }
+
+class Portada : public PruebaArranque, public ::testing::WithParamInterface<CasoPortada> {};
+
+TEST_P(Portada, LaPortadaDeLaCarpetaSoloSiEsUnFicheroQueSeLee) {
+    CarpetaPrueba c;
+    GetParam().preparar(c);
+    Enlace e;
+    Enlace::establecer(&e);
+    e.Inicializar(c.programa(), 800);
+    ASSERT_FALSE(e.ErrorArranque);
+    TBienvenida b;
+    const QImage mostrada = b.Image1->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(mostrada.size(), GetParam().esperado);
+    if (GetParam().esperado == QSize(500, 500))
+        EXPECT_EQ(mostrada, TBienvenida::PortadaInterna().convertToFormat(QImage::Format_RGB32));
+    else
+        EXPECT_LT(qAbs(qRed(mostrada.pixel(5, 5)) - 200), 8);
+    EXPECT_TRUE(mensajes.textos.isEmpty());
+    Enlace::establecer(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arranque, Portada,
+    ::testing::Values(
+        CasoPortada{"SinPortada", [](CarpetaPrueba&) {}, QSize(500, 500)},
+        CasoPortada{"ConPortada",
+                    [](CarpetaPrueba& c) {
+                        c.escribir(QStringLiteral("portada.jpg"), CarpetaPrueba::Jpeg(40, 30, QColor(200, 20, 20)));
+                    },
+                    QSize(40, 30)},
+        CasoPortada{"CarpetaConEseNombre",
+                    [](CarpetaPrueba& c) { QDir().mkpath(c.ruta(QStringLiteral("portada.jpg"))); }, QSize(500, 500)},
+        CasoPortada{"FicheroQueNoEsUnaImagen",
+                    [](CarpetaPrueba& c) { c.escribir(QStringLiteral("portada.jpg"), "esto no es un JPEG"); },
+                    QSize(500, 500)}),
+    [](const ::testing::TestParamInfo<CasoPortada>& info) { return std::string(info.param.nombre); });
+
+// ---------------------------------------------------------------------------
+// Each window's own loads, the window made alone on loaded shared data
+
+struct CasoCarga {
+    const char* ventana;
+    const char* quitar;
+    std::function<void()> crear;
+    bool termina;
+};
+
+void PrintTo(const CasoCarga& c, std::ostream* os) { *os << c.ventana; }
+
+class CargaDeVentana : public PruebaArranque, public ::testing::WithParamInterface<CasoCarga> {};
+
+TEST_P(CargaDeVentana, UnFicheroQueFaltaSeNombraYPoneElFlag) {
+    const CasoCarga& caso = GetParam();
+    CarpetaPrueba c;
+    Enlace e;
+    Enlace::establecer(&e);
+    e.Inicializar(c.programa(), 800);
+    ASSERT_FALSE(e.ErrorArranque);
+    ASSERT_TRUE(mensajes.textos.isEmpty());
+    c.quitar(QString::fromLatin1(caso.quitar));
+    EXPECT_NO_THROW(caso.crear());
+    EXPECT_EQ(mensajes.textos, QStringList{c.mensajeFalta(QString::fromLatin1(caso.quitar))});
+    EXPECT_TRUE(e.ErrorArranque);
+    EXPECT_EQ(Aplicacion::Terminada(), caso.termina);
+    Enlace::establecer(nullptr);
+}
+
+template <typename T>
+std::function<void()> Crear() {
+    return [] { T ventana; };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arranque, CargaDeVentana,
+    ::testing::Values(CasoCarga{"Form1", "cas/activida", Crear<TForm1>(), true},
+                      CasoCarga{"Form8", "comarcasm", Crear<TForm8>(), false},
+                      CasoCarga{"FormCon", "cas/interes", Crear<TFormCon>(), false},
+                      CasoCarga{"Form2", "cas/cuesgm", Crear<TForm2>(), false},
+                      CasoCarga{"FIniPro", "cas/asignaba", Crear<TFIniPro>(), false},
+                      CasoCarga{"Certifica", "cas/certifica", Crear<TCertifica>(), false},
+                      CasoCarga{"FormCat", "cas/fpba", Crear<TFormCat>(), false}),
+    [](const ::testing::TestParamInfo<CasoCarga>& info) { return std::string(info.param.ventana); });
+
+TEST_F(PruebaArranque, LaPrincipalSinRotuloTerminaSinMensajeYConUnoMaloInforma) {
+    CarpetaPrueba c;
+    Enlace e;
+    Enlace::establecer(&e);
+    e.Inicializar(c.programa(), 800);
+    ASSERT_FALSE(e.ErrorArranque);
+    {
+        Tform0 principal;
+        EXPECT_FALSE(e.ErrorArranque);
+        EXPECT_FALSE(Aplicacion::Terminada());
+        EXPECT_FALSE(principal.ImageDejar->pixmap().isNull());
+    }
+    // A flag left set before the main window is cleared by it.
+    e.ErrorArranque = true;
+    c.quitar(QStringLiteral("rotulon.bmp"));
+    {
+        Tform0 principal;
+        EXPECT_TRUE(e.ErrorArranque);
+        EXPECT_TRUE(Aplicacion::Terminada());
+        EXPECT_TRUE(mensajes.textos.isEmpty());
+    }
+    Aplicacion::ReiniciarTerminacion();
+    e.ErrorArranque = true;
+    c.escribir(QStringLiteral("rotulon.bmp"), "no es un BMP");
+    {
+        Tform0 principal;
+        EXPECT_TRUE(e.ErrorArranque);
+        EXPECT_TRUE(Aplicacion::Terminada());
+        ASSERT_EQ(mensajes.textos.size(), 1);
+        EXPECT_TRUE(mensajes.textos[0].contains(c.rutaEnMensaje(QStringLiteral("rotulon.bmp"))))
+            << mensajes.textos[0].toStdString();
+    }
+    Enlace::establecer(nullptr);
+}
+
+// ---------------------------------------------------------------------------
+// Nothing escapes a window's creation
+
+TEST_F(PruebaArranque, CreacionProtegidaInformaYPoneElFlag) {
+    Enlace e;
+    Enlace::establecer(&e);
+    QWidget w;
+    w.setObjectName(QStringLiteral("FormPrueba"));
+
+    EXPECT_NO_THROW(CreacionProtegida(w, [] {}));
+    EXPECT_TRUE(mensajes.textos.isEmpty());
+    EXPECT_FALSE(e.ErrorArranque);
+
+    EXPECT_NO_THROW(CreacionProtegida(w, [] { throw ErrorIndice(7, 1, 4); }));
+    EXPECT_EQ(mensajes.textos, QStringList{QStringLiteral("Error al crear la ventana FormPrueba: indice 7 fuera de 1..4")});
+    EXPECT_TRUE(e.ErrorArranque);
+
+    mensajes.textos.clear();
+    EXPECT_NO_THROW(CreacionProtegida(w, [] { throw 3; }));
+    EXPECT_EQ(mensajes.textos, QStringList{QStringLiteral("Error al crear la ventana FormPrueba: error desconocido")});
+    Enlace::establecer(nullptr);
+}
+
+TEST_F(PruebaArranque, VentanasSobreDatosLiberadosNoDejanEscaparNada) {
+    // Freed tables throw on every access: each loading window must still be made.
+    CarpetaPrueba c;
+    const QList<std::pair<const char*, std::function<void()>>> ventanasQueCargan = {
+        {"Form1", Crear<TForm1>()},   {"Form8", Crear<TForm8>()},         {"FormCon", Crear<TFormCon>()},
+        {"Form2", Crear<TForm2>()},   {"FIniPro", Crear<TFIniPro>()},     {"Certifica", Crear<TCertifica>()},
+        {"FormCat", Crear<TFormCat>()}};
+    for (const auto& [nombre, crear] : ventanasQueCargan) {
+        SCOPED_TRACE(nombre);
+        Enlace e;
+        Enlace::establecer(&e);
+        e.Inicializar(c.programa(), 800);
+        ASSERT_FALSE(e.ErrorArranque);
+        e.LiberarDatos();
+        mensajes.textos.clear();
+        EXPECT_NO_THROW(crear());
+        EXPECT_FALSE(mensajes.textos.isEmpty());
+        EXPECT_TRUE(e.ErrorArranque);
+        Enlace::establecer(nullptr);
+    }
+}
+
+TEST_F(PruebaArranque, CerrarProgramaDestruyeLasVentanasYLosDatos) {
+    CarpetaPrueba c;
+    ASSERT_EQ(Arrancar(c).fin, FinArranque::Preparada);
+    QList<QPointer<QWidget>> vivas;
+    for (QWidget* w : ventanas().EnOrden()) vivas << QPointer<QWidget>(w);
+    ASSERT_EQ(vivas.size(), 18);
+    CerrarPrograma();
+    for (const QPointer<QWidget>& w : vivas) EXPECT_TRUE(w.isNull());
+    EXPECT_TRUE(ventanas().EnOrden().isEmpty());
+    EXPECT_EQ(ventanas().form0, nullptr);
+    EXPECT_EQ(ventanas().Bienvenida, nullptr);
+    EXPECT_FALSE(Enlace::hayActual());
+    // A second start-up in the same process starts from scratch.
+    registro.clear();
+    ASSERT_EQ(Arrancar(c).fin, FinArranque::Preparada);
+    EXPECT_EQ(registro, kSecuencia);
+}
+
+// ---------------------------------------------------------------------------
+// A read-only data folder
+
+// Makes a tree read-only (folders 0555, files 0444) or gives write access back.
+void Permisos(const QString& raiz, bool soloLectura) {
+    QDirIterator it(raiz, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    QStringList entradas{raiz};
+    while (it.hasNext()) entradas << it.next();
+    for (const QString& r : entradas) {
+        const bool carpeta = QFileInfo(r).isDir();
+        ::chmod(QFile::encodeName(r).constData(), soloLectura ? (carpeta ? 0555 : 0444) : (carpeta ? 0755 : 0644));
+    }
+}
+
+bool PuedeEscribir(const QString& ruta) {
+    QFile f(ruta);
+    return f.open(QIODevice::ReadWrite);
+}
+
+// The checks of a start-up on a read-only folder (in this process or the child).
+void ComprobarArranqueSoloLectura(const QString& programa, MensajesAlRegistro& mensajes) {
+    const QString clave = programa + QStringLiteral("/varmeta24_25/clave25");
+    ASSERT_FALSE(PuedeEscribir(clave)) << "the folder is still writable";
+    const ResultadoArranque r = ::Arrancar(App(), programa, false);
+    EXPECT_EQ(r.fin, FinArranque::Preparada);
+    EXPECT_TRUE(mensajes.textos.isEmpty()) << mensajes.textos.join(" | ").toStdString();
+    EXPECT_TRUE(Enlace::actual().SoloLectura);
+    EXPECT_EQ(ventanas().EnOrden().size(), 18);
+    // Saving a new language then fails with its message, and the record stays.
+    Enlace::actual().Idioma = 1;
+    EXPECT_FALSE(Enlace::actual().GrabarIdioma(clave));
+    EXPECT_EQ(mensajes.textos, QStringList{QStringLiteral("Lo siento. No puedo grabar.")});
+}
+
+constexpr const char* kVariableHijo = "VARMETA_ARRANQUE_SOLO_LECTURA";
+
+TEST_F(PruebaArranque, CarpetaDeSoloLecturaArrancaIgual) {
+    CarpetaPrueba c;
+    ASSERT_TRUE(c.valida());
+    // The folder of the program must be reachable by an unprivileged user.
+    ::chmod(QFile::encodeName(c.programa()).constData(), 0755);
+    Permisos(c.datos(), true);
+    struct Restaurar {
+        QString raiz;
+        ~Restaurar() { Permisos(raiz, false); }
+    } restaurar{c.datos()};
+
+    if (!PuedeEscribir(c.ruta(QStringLiteral("clave25")))) {
+        ComprobarArranqueSoloLectura(c.programa(), mensajes);
+        return;
+    }
+    // Permissions do not stop this user (root): run the same checks in a child
+    // process of this test program that drops to the unprivileged user "nobody".
+    if (::geteuid() != 0) GTEST_SKIP() << "the folder stays writable for this user, and it is not root";
+    QProcess hijo;
+    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    entorno.insert(QString::fromLatin1(kVariableHijo), c.programa());
+    entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    entorno.insert(QStringLiteral("HOME"), QStringLiteral("/tmp"));
+    entorno.insert(QStringLiteral("XDG_RUNTIME_DIR"), QDir::tempPath());
+    hijo.setProcessEnvironment(entorno);
+    hijo.setProcessChannelMode(QProcess::MergedChannels);
+    hijo.setChildProcessModifier([] {
+        const gid_t nadie = 65534;
+        if (::setgroups(0, nullptr) != 0 || ::setgid(nadie) != 0 || ::setuid(nadie) != 0) ::_exit(77);
+    });
+    hijo.start(QCoreApplication::applicationFilePath(),
+               {QStringLiteral("--gtest_filter=ArranqueHijo.SoloLecturaSinPrivilegios")});
+    if (!hijo.waitForStarted(10000)) GTEST_SKIP() << "cannot start the child process: " << hijo.errorString().toStdString();
+    ASSERT_TRUE(hijo.waitForFinished(120000));
+    const QString salida = QString::fromLocal8Bit(hijo.readAll());
+    if (hijo.exitCode() == 77) GTEST_SKIP() << "cannot drop to the user nobody";
+    EXPECT_EQ(hijo.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(hijo.exitCode(), 0) << salida.toStdString();
+    EXPECT_TRUE(salida.contains(QStringLiteral("[       OK ] ArranqueHijo.SoloLecturaSinPrivilegios")))
+        << salida.toStdString();
+}
+
+// Runs only as the child of CarpetaDeSoloLecturaArrancaIgual, as an unprivileged user.
+class ArranqueHijo : public PruebaArranque {};
+
+TEST_F(ArranqueHijo, SoloLecturaSinPrivilegios) {
+    const QString programa = qEnvironmentVariable(kVariableHijo);
+    if (programa.isEmpty())
+        GTEST_SKIP() << "part of PruebaArranque.CarpetaDeSoloLecturaArrancaIgual, run by it as another user";
+    ComprobarArranqueSoloLectura(programa, mensajes);
+}
+
+}  // namespace

@@ -1,0 +1,857 @@
+// Relation matrices (";" integer files), fixed-column files (districts, zones,
+// places, regions' pages, double degrees), the hit maps and the built-in place
+// codes and star points.
+#include "core/enlace.h"
+#include "fixtura.h"
+
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+using fixtura::Campo;
+using fixtura::Faltan;
+using fixtura::Numero;
+using fixtura::Repetir;
+
+std::string S(const QString& s) { return s.toStdString(); }
+
+const QChar kE(0xE9);  // é
+
+// "n;v1;...;vn"
+QByteArray Fila(const QList<int>& valores) {
+    QByteArray r = QByteArray::number(valores.size());
+    for (int v : valores) r += ";" + QByteArray::number(v);
+    return r;
+}
+
+// Numbers joined by ";".
+QByteArray Unidos(const QList<int>& valores) {
+    QByteArray r;
+    for (int i = 0; i < valores.size(); ++i) r += (i ? ";" : "") + QByteArray::number(valores[i]);
+    return r;
+}
+
+QList<int> Serie(int desde, int hasta) {
+    QList<int> r;
+    for (int i = desde; i <= hasta; ++i) r << i;
+    return r;
+}
+
+class EnlaceRelaciones : public fixtura::PruebaEnlace {
+protected:
+    void SetUp() override {
+        fixtura::PruebaEnlace::SetUp();
+        // The title lists the locality files point into.
+        e->NumFP = e->NumFP2 = e->NumFPBA = 200;
+    }
+};
+
+// ---------------------------------------------------------------------------
+// Titles taught at each locality
+
+struct NivelLugares {
+    const char* nombre;
+    void (Enlace::*cargar)(const QString&);
+    LugaresNivel Enlace::*destino;
+};
+const NivelLugares kNiveles[] = {
+    {"CargarDatLugGS", &Enlace::CargarDatLugGS, &Enlace::DatLugGS},
+    {"CargarDatLugGM", &Enlace::CargarDatLugGM, &Enlace::DatLugGM},
+    {"CargarDatLugBA", &Enlace::CargarDatLugBA, &Enlace::DatLugBA},
+};
+
+TEST_F(EnlaceRelaciones, DatLugFourBlocksSizedByTheLocalityFiles) {
+    e->NumLu1 = 2;
+    e->NumLu2 = 1;
+    e->NumLu3 = 0;
+    e->NumLu4 = 3;
+    const QString ruta = Fichero("datluggsphp", {"0", "2;15;40",           // lu1
+                                                 "1;7",                    // lu2
+                                                                           // lu3: no lines
+                                                 "3;1;2;3", "0;", Fila(Serie(1, 25)),  // lu4
+                                                 "9;9;9", "basura"});      // after the blocks: ignored
+    for (const NivelLugares& n : kNiveles) {
+        SCOPED_TRACE(n.nombre);
+        EXPECT_NO_THROW((e.get()->*n.cargar)(ruta));
+        EsperaSinMensajes();
+        const LugaresNivel& m = e.get()->*n.destino;
+        EXPECT_EQ(m[1][1][0], 0);
+        EXPECT_EQ(m[1][2][0], 2);
+        EXPECT_EQ(m[1][2][1], 15);
+        EXPECT_EQ(m[1][2][2], 40);
+        EXPECT_EQ(m[1][2][3], 0);
+        EXPECT_EQ(m[2][1][0], 1);
+        EXPECT_EQ(m[2][1][1], 7);
+        EXPECT_EQ(m[3][1][0], 0);
+        EXPECT_EQ(m[4][1][0], 3);
+        EXPECT_EQ(m[4][1][1], 1);
+        EXPECT_EQ(m[4][1][3], 3);
+        EXPECT_EQ(m[4][2][0], 0);
+        EXPECT_EQ(m[4][3][0], 25);
+        for (int k = 1; k <= 25; ++k) EXPECT_EQ(m[4][3][k], k);
+        EXPECT_EQ(m[4][4][0], 0);  // the line after block 4 is not read
+    }
+}
+
+TEST_F(EnlaceRelaciones, DatLugEachLoaderFillsItsOwnLevel) {
+    e->NumLu1 = 1;
+    const QString ruta = Fichero("datluggmphp", {"2;15;40"});
+    e->CargarDatLugGM(ruta);
+    EXPECT_EQ(e->DatLugGM[1][1][0], 2);
+    EXPECT_EQ(e->DatLugGS[1][1][0], 0);
+    EXPECT_EQ(e->DatLugBA[1][1][0], 0);
+    e->CargarDatLugBA(Fichero("datlugbasphp", {"1;9"}));
+    EXPECT_EQ(e->DatLugBA[1][1][1], 9);
+    EXPECT_EQ(e->DatLugGM[1][1][1], 15);
+    EXPECT_EQ(e->DatLugGS[1][1][0], 0);
+}
+
+TEST_F(EnlaceRelaciones, DatLugShortFileNeverReadsLinesOfAnEarlierFile) {
+    // The work list still holds the lines of a longer file read before.
+    int cuenta = 0;
+    ASSERT_TRUE(e->LeerLineas(Fichero("otro", {"5;1;2;3;4;5", "5;1;2;3;4;5", "5;1;2;3;4;5", "5;1;2;3;4;5"}),
+                              cuenta));
+    e->NumLu1 = 2;
+    e->NumLu2 = 2;
+    EXPECT_NO_THROW(e->CargarDatLugGS(Fichero("datluggsphp", {"1;4", "0"})));
+    Mensajes();
+    EXPECT_EQ(e->DatLugGS[1][1][0], 1);
+    EXPECT_EQ(e->DatLugGS[1][2][0], 0);
+    EXPECT_EQ(e->DatLugGS[2][1][0], 0);
+    EXPECT_EQ(e->DatLugGS[2][2][0], 0);
+}
+
+TEST_F(EnlaceRelaciones, DatLugBadLinesAreFormatErrors) {
+    struct Caso {
+        const char* nombre;
+        QByteArray linea;
+    } casos[] = {
+        {"more than 25 titles", Fila(Serie(1, 26))},
+        {"not a number", "2;x;4"},
+        {"fewer values than the count", "3;1;2"},
+        {"empty line", ""},
+        {"empty field", "2;;4"},
+        {"count not a number", "a;1"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        auto nuevo = std::make_unique<Enlace>();
+        e.swap(nuevo);
+        Enlace::establecer(e.get());
+        e->NumFP = 200;
+        e->NumLu1 = 2;
+        e->NumLu2 = 2;
+        // File line 3 is line 1 of block 2.
+        const QString ruta = Fichero("datluggsphp", {"0", "2;15;40", c.linea, "1;3"});
+        EXPECT_NO_THROW(e->CargarDatLugGS(ruta));
+        EsperaErrorFormato(ruta, 3);
+        EXPECT_EQ(e->DatLugGS[1][2][0], 2);
+        EXPECT_EQ(e->DatLugGS[1][2][2], 40);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Title and degree records
+
+struct Registros {
+    const char* nombre;
+    int campos;  // fields each line gives a row
+    int filas;   // rows the matrix holds
+    void (Enlace::*cargar)(const QString&);
+    std::function<int(const Enlace&, int, int)> celda;
+};
+const Registros kRegistros[] = {
+    {"CargarDatFPS", 24, 200, &Enlace::CargarDatFPS, [](const Enlace& e, int r, int c) { return e.DatFPS[r][c]; }},
+    {"CargarDatFPM", 7, 200, &Enlace::CargarDatFPM, [](const Enlace& e, int r, int c) { return e.DatFPM[r][c]; }},
+    {"CargarDatGrados", 14, 350, &Enlace::CargarDatGrados,
+     [](const Enlace& e, int r, int c) { return e.DatGrados[r][c]; }},
+};
+
+QList<int> Valores(int fila, int campos) {
+    QList<int> r;
+    for (int c = 1; c <= campos; ++c) r << fila * 100 + c;
+    return r;
+}
+
+TEST_F(EnlaceRelaciones, RecordFilesFillRowsAndIgnoreExtraFields) {
+    for (const Registros& t : kRegistros) {
+        SCOPED_TRACE(t.nombre);
+        const QString ruta = Fichero(t.nombre, {Unidos(Valores(1, t.campos)),
+                                                Unidos(Valores(2, t.campos)) + ";98;99",
+                                                Unidos(Valores(3, t.campos)) + ";",
+                                                Unidos(Valores(4, t.campos)) + ";x;",
+                                                Unidos(QList<int>(t.campos, 0))});
+        EXPECT_NO_THROW((e.get()->*t.cargar)(ruta));
+        EsperaSinMensajes();
+        for (int r = 1; r <= 4; ++r)
+            for (int c = 1; c <= t.campos; ++c) EXPECT_EQ(t.celda(*e, r, c), r * 100 + c) << r << "/" << c;
+        for (int c = 1; c <= t.campos; ++c) EXPECT_EQ(t.celda(*e, 5, c), 0);
+    }
+}
+
+TEST_F(EnlaceRelaciones, DegreeRecordsAcceptNegativeWeightingSubjects) {
+    const QString ruta = Fichero("datgradosphp", {"1;0;3;4;5;6;7;8;9;101;-1;50;0;-2"});
+    e->CargarDatGrados(ruta);
+    EsperaSinMensajes();
+    EXPECT_EQ(e->DatGrados[1][10], 101);
+    EXPECT_EQ(e->DatGrados[1][11], -1);
+    EXPECT_EQ(e->DatGrados[1][12], 50);
+    EXPECT_EQ(e->DatGrados[1][14], -2);
+}
+
+TEST_F(EnlaceRelaciones, RecordFilesBadLinesAreFormatErrors) {
+    for (const Registros& t : kRegistros) {
+        QList<int> conVacio = Valores(2, t.campos);
+        QByteArray vacio = Unidos(conVacio);
+        vacio.replace(";203;", ";;");
+        QByteArray letra = Unidos(conVacio);
+        letra.replace(";205;", ";2o5;");
+        struct Caso {
+            const char* nombre;
+            QByteArray linea;
+        } casos[] = {
+            {"one field short", Unidos(Valores(2, t.campos - 1))},
+            {"empty field", vacio},
+            {"not a number", letra},
+            {"empty line", ""},
+        };
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::string(t.nombre) + ": " + c.nombre);
+            e->ErrorArranque = false;
+            const QString ruta = Fichero(t.nombre, {Unidos(Valores(1, t.campos)), c.linea});
+            EXPECT_NO_THROW((e.get()->*t.cargar)(ruta));
+            EsperaErrorFormato(ruta, 2);
+            EXPECT_EQ(t.celda(*e, 1, t.campos), 100 + t.campos);
+        }
+    }
+}
+
+TEST_F(EnlaceRelaciones, RecordFilesWithMoreLinesThanRows) {
+    for (const Registros& t : kRegistros) {
+        SCOPED_TRACE(t.nombre);
+        e->ErrorArranque = false;
+        QList<QByteArray> lineas;
+        for (int r = 1; r <= t.filas + 2; ++r) lineas << Unidos(QList<int>(t.campos, r));
+        const QString ruta = Fichero(t.nombre, lineas);
+        EXPECT_NO_THROW((e.get()->*t.cargar)(ruta));
+        EsperaErrorFormato(ruta, t.filas + 1);
+        EXPECT_EQ(t.celda(*e, t.filas, 1), t.filas);
+        EXPECT_EQ(t.celda(*e, 1, t.campos), 1);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Places, marks and variants of each degree
+
+TEST_F(EnlaceRelaciones, DatCarnThreeBlocksAndDistinctVariants) {
+    e->NumCarreran = 4;
+    const QList<int> variantes3{2, 2, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};  // 16 distinct
+    const QString ruta = Fichero(
+        "datcarnphp", {Fila({10, 20, 30, 40}), "0", Fila(Serie(1, 17)), Fila({3, 3}),          // places
+                       Fila({65, 123, 10, 80}), "0", Fila(Serie(101, 117)), Fila({255, 0}),   // marks
+                       Fila({4, 0, 4, 9}), "0", Fila(variantes3), Fila({0, 0})});             // variants
+    e->DistintosCarrera[2][0] = 5;
+    e->DistintosCarrera[2][1] = 3;
+    EXPECT_NO_THROW(e->CargarDatCarn(ruta));
+    EsperaSinMensajes();
+
+    const int lugares[] = {4, 10, 20, 30, 40};
+    const int notas[] = {4, 65, 123, 10, 80};
+    const int var[] = {4, 4, 0, 4, 9};
+    for (int k = 0; k <= 4; ++k) {
+        EXPECT_EQ(e->LugaresCarrera[1][k], lugares[k]) << k;
+        EXPECT_EQ(e->NotasCarrera[1][k], notas[k]) << k;
+        EXPECT_EQ(e->DatCarn3[1][k], var[k]) << k;
+    }
+    EXPECT_EQ(e->DistintosCarrera[1][0], 2);
+    EXPECT_EQ(e->DistintosCarrera[1][1], 4);
+    EXPECT_EQ(e->DistintosCarrera[1][2], 9);
+
+    EXPECT_EQ(e->LugaresCarrera[2][0], 0);
+    EXPECT_EQ(e->DistintosCarrera[2][0], 0);  // cleared
+    EXPECT_EQ(e->DistintosCarrera[2][1], 0);
+
+    EXPECT_EQ(e->LugaresCarrera[3][0], 17);
+    EXPECT_EQ(e->LugaresCarrera[3][17], 17);
+    EXPECT_EQ(e->NotasCarrera[3][17], 117);
+    EXPECT_EQ(e->DatCarn3[3][2], 2);
+    // At most 15, in first-seen order.
+    const int distintos3[] = {2, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+    EXPECT_EQ(e->DistintosCarrera[3][0], 15);
+    for (int k = 1; k <= 15; ++k) EXPECT_EQ(e->DistintosCarrera[3][k], distintos3[k - 1]) << k;
+
+    EXPECT_EQ(e->NotasCarrera[4][1], 255);
+    EXPECT_EQ(e->DistintosCarrera[4][0], 0);  // only zero variants
+}
+
+TEST_F(EnlaceRelaciones, DatCarnBadLinesAreFormatErrors) {
+    struct Caso {
+        const char* nombre;
+        QByteArray linea;
+    } casos[] = {
+        {"value above 255", Fila({65, 256})},
+        {"more than 125 values", Fila(QList<int>(126, 1))},
+        {"not a number", "2;6x;70"},
+        {"fewer values than the count", "3;1;2"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        e->ErrorArranque = false;
+        e->NumCarreran = 2;
+        // File line 4 is block 2, degree 2.
+        const QString ruta = Fichero("datcarnphp", {Fila({1, 2}), Fila({3, 4}), Fila({60, 70}), c.linea,
+                                                    Fila({1, 1}), Fila({2, 2})});
+        EXPECT_NO_THROW(e->CargarDatCarn(ruta));
+        EsperaErrorFormato(ruta, 4);
+        EXPECT_EQ(e->LugaresCarrera[2][2], 4);
+        EXPECT_EQ(e->NotasCarrera[1][2], 70);
+    }
+}
+
+TEST_F(EnlaceRelaciones, DatCarnCountsThatDifferBetweenBlocks) {
+    e->NumCarreran = 1;
+    // Two places, two marks, one variant: the three lines of a degree must agree.
+    const QString ruta = Fichero("datcarnphp", {Fila({5, 6}), Fila({60, 70}), Fila({3})});
+    EXPECT_NO_THROW(e->CargarDatCarn(ruta));
+    EsperaErrorFormato(ruta, 0);
+}
+
+// ---------------------------------------------------------------------------
+// Questionnaire areas
+
+struct Cuestionario {
+    const char* nombre;
+    void (Enlace::*cargar)(const QString&);
+    MatrizCuestionario Enlace::*destino;
+};
+const Cuestionario kCuestionarios[] = {
+    {"CargarCuestioInt", &Enlace::CargarCuestioInt, &Enlace::CuestioInt},
+    {"CargarCuestioCua", &Enlace::CargarCuestioCua, &Enlace::CuestioCua},
+    {"CargarCuestioEso", &Enlace::CargarCuestioEso, &Enlace::CuestioEso},
+};
+
+TEST_F(EnlaceRelaciones, CuestionariosStorePositiveFieldsOnly) {
+    for (const Cuestionario& c : kCuestionarios) {
+        SCOPED_TRACE(c.nombre);
+        auto nuevo = std::make_unique<Enlace>();
+        e.swap(nuevo);
+        Enlace::establecer(e.get());
+        MatrizCuestionario& m = e.get()->*c.destino;
+        m[2][1] = 99;  // a zero field leaves its cell as it was
+        const QString ruta = Fichero("cuestio", {"3;12;0;7", "2;0;5", "0", Fila(Serie(1, 50)), Fila({255})});
+        EXPECT_NO_THROW((e.get()->*c.cargar)(ruta));
+        EsperaSinMensajes();
+        EXPECT_EQ(m[1][0], 3);
+        EXPECT_EQ(m[1][1], 12);
+        EXPECT_EQ(m[1][2], 0);
+        EXPECT_EQ(m[1][3], 7);
+        EXPECT_EQ(m[2][0], 2);
+        EXPECT_EQ(m[2][1], 99);
+        EXPECT_EQ(m[2][2], 5);
+        EXPECT_EQ(m[3][0], 0);
+        EXPECT_EQ(m[4][0], 50);
+        EXPECT_EQ(m[4][50], 50);
+        EXPECT_EQ(m[5][1], 255);
+        // The other two matrices are untouched.
+        for (const Cuestionario& otro : kCuestionarios)
+            if (otro.destino != c.destino) EXPECT_EQ((e.get()->*otro.destino)[1][0], 0) << otro.nombre;
+    }
+}
+
+TEST_F(EnlaceRelaciones, CuestionariosBadFilesAreFormatErrors) {
+    QList<QByteArray> veintiuna;
+    for (int i = 1; i <= 21; ++i) veintiuna << Fila({i});
+    struct Caso {
+        const char* nombre;
+        QList<QByteArray> lineas;
+        int linea;
+    } casos[] = {
+        {"21 areas", veintiuna, 21},
+        {"value above 255", {"1;3", "2;4;256"}, 2},
+        {"more than 50 items", {"1;3", Fila(Serie(1, 51))}, 2},
+        {"not a number", {"1;3", "2;4;b"}, 2},
+    };
+    for (const Cuestionario& q : kCuestionarios)
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::string(q.nombre) + ": " + c.nombre);
+            e->ErrorArranque = false;
+            const QString ruta = Fichero("cuestio_mal", c.lineas);
+            EXPECT_NO_THROW((e.get()->*q.cargar)(ruta));
+            EsperaErrorFormato(ruta, c.linea);
+            EXPECT_EQ((e.get()->*q.destino)[1][1], c.linea == 21 ? 1 : 3);
+            if (c.linea == 21) EXPECT_EQ((e.get()->*q.destino)[20][1], 20);
+        }
+}
+
+// ---------------------------------------------------------------------------
+// Districts
+
+// The code of line i, two characters.
+QByteArray CodigoLinea(int i) { return QByteArray(1, char('A' + i / 26)) + QByteArray(1, char('a' + i % 26)); }
+// A 25-character Latin-1 name for line i.
+QByteArray NombreLinea(int i) { return Campo("Comarca \xF1" + QByteArray::number(i) + " de la zona", 25); }
+
+// Lines 1..41 go to slot 42 - i, so slot and line differ.
+QList<QByteArray> LineasComarcas(int extra) {
+    QList<QByteArray> r;
+    for (int i = 1; i <= 41; ++i) r << CodigoLinea(i) + Numero(42 - i, 2) + NombreLinea(i);
+    for (int i = 42; i < 42 + extra; ++i)
+        r << CodigoLinea(i) + Campo("Subzona \xE9" + QByteArray::number(i) + Repetir('x', 40), 40);
+    return r;
+}
+
+TEST_F(EnlaceRelaciones, CargarComarcasSlotsNamesAndCodes) {
+    const QString ruta = Fichero("comarcas", LineasComarcas(3));
+    int cuenta = 0;
+    EXPECT_NO_THROW(e->CargarComarcas(ruta, cuenta, 20));
+    EsperaSinMensajes();
+    EXPECT_EQ(cuenta, 44);
+    for (int i = 1; i <= 41; ++i) {
+        const int s = 42 - i;
+        EXPECT_EQ(e->NombresComarcas[s].nombre, AnsiAUtf8(NombreLinea(i)).left(20)) << i;
+        EXPECT_EQ(e->NombresComarcas[s].codigo, QString::fromLatin1(CodigoLinea(i))) << i;
+    }
+    EXPECT_EQ(e->NombresComarcas[41].nombre, QString::fromUtf8("Comarca ñ1 de la zon"));
+    for (int i = 42; i <= 44; ++i) {
+        // Name from column 3, w + 10 characters.
+        const QString esperado = (QString::fromUtf8("Subzona é") + QString::number(i) + QString(40, 'x')).left(30);
+        EXPECT_EQ(e->NombresComarcas[i].nombre, esperado) << i;
+        EXPECT_EQ(e->NombresComarcas[i].codigo, QString::fromLatin1(CodigoLinea(i))) << i;
+    }
+}
+
+TEST_F(EnlaceRelaciones, CargarComarcasOtherWidth) {
+    const QString ruta = Fichero("comarcas", LineasComarcas(1));
+    int cuenta = 0;
+    e->CargarComarcas(ruta, cuenta, 8);
+    EXPECT_EQ(cuenta, 42);
+    EXPECT_EQ(e->NombresComarcas[41].nombre, QString::fromUtf8("Comarca "));
+    EXPECT_EQ(e->NombresComarcas[42].nombre, QString::fromUtf8("Subzona é42xxxxxxx"));
+}
+
+TEST_F(EnlaceRelaciones, CargarComarcasBadDistrictNumberStopsWithMal) {
+    const QByteArray malos[] = {CodigoLinea(5) + "ab" + NombreLinea(5), CodigoLinea(5) + "5 " + NombreLinea(5),
+                                CodigoLinea(5) + "  " + NombreLinea(5), CodigoLinea(5) + "x7" + NombreLinea(5),
+                                CodigoLinea(5), ""};
+    for (const QByteArray& malo : malos) {
+        SCOPED_TRACE(malo.toStdString());
+        auto nuevo = std::make_unique<Enlace>();
+        e.swap(nuevo);
+        Enlace::establecer(e.get());
+        QList<QByteArray> lineas = LineasComarcas(2);
+        lineas[4] = malo;
+        const QString ruta = Fichero("comarcas", lineas);
+        int cuenta = 9;
+        EXPECT_NO_THROW(e->CargarComarcas(ruta, cuenta, 20));
+        EXPECT_EQ(Mensajes(), QStringList{"mal 5"});
+        EXPECT_EQ(cuenta, 9);
+        for (int i = 1; i <= 4; ++i) EXPECT_EQ(e->NombresComarcas[42 - i].codigo, QString::fromLatin1(CodigoLinea(i)));
+        for (int i = 5; i <= 41; ++i) EXPECT_TRUE(e->NombresComarcas[42 - i].nombre.isEmpty()) << i;
+        EXPECT_TRUE(e->NombresComarcas[42].nombre.isEmpty());
+    }
+}
+
+TEST_F(EnlaceRelaciones, CargarComarcasOutOfRangeAndTooManyLines) {
+    for (int s : {0, 61}) {
+        SCOPED_TRACE(s);
+        e->ErrorArranque = false;
+        QList<QByteArray> lineas = LineasComarcas(0);
+        lineas[2] = CodigoLinea(3) + Numero(s, 2) + NombreLinea(3);
+        const QString ruta = Fichero("comarcas", lineas);
+        int cuenta = 0;
+        EXPECT_NO_THROW(e->CargarComarcas(ruta, cuenta, 20));
+        EsperaErrorFormato(ruta, 3);
+        EXPECT_EQ(e->NombresComarcas[41].codigo, QString::fromLatin1(CodigoLinea(1)));
+    }
+    e->ErrorArranque = false;
+    const QString ruta = Fichero("comarcas", LineasComarcas(20));  // 61 lines
+    int cuenta = 0;
+    EXPECT_NO_THROW(e->CargarComarcas(ruta, cuenta, 20));
+    EsperaErrorFormato(ruta, 61);
+    EXPECT_EQ(e->NombresComarcas[60].codigo, QString::fromLatin1(CodigoLinea(60)));
+}
+
+// ---------------------------------------------------------------------------
+// Madrid zones
+
+QByteArray LineaZona(int i, int zona) {
+    return CodigoLinea(i) + Numero(zona, 2) + Campo("Zona \xE1rea " + QByteArray::number(i) + " de Madrid", 30);
+}
+
+TEST_F(EnlaceRelaciones, CargarComarcasMNamesCodesAndMembers) {
+    const int zonas[] = {3, 1, 3, 3, 28, 12};
+    QList<QByteArray> lineas;
+    for (int i = 1; i <= 6; ++i) lineas << LineaZona(i, zonas[i - 1]);
+    const QString ruta = Fichero("comarcasm", lineas);
+    int cuenta = 0;
+    EXPECT_NO_THROW(e->CargarComarcasM(ruta, cuenta, 25));
+    EsperaSinMensajes();
+    EXPECT_EQ(cuenta, 6);
+    for (int i = 1; i <= 6; ++i) {
+        EXPECT_EQ(e->ZonasMadrid[i].nombre, AnsiAUtf8(lineas[i - 1].mid(4, 25))) << i;
+        EXPECT_EQ(e->ZonasMadrid[i].codigo, QString::fromLatin1(CodigoLinea(i))) << i;
+    }
+    EXPECT_EQ(e->ZonasMadrid[1].nombre, QString::fromUtf8("Zona área 1 de Madrid    "));
+    EXPECT_EQ(e->MiembrosZona[3][0], 3);
+    EXPECT_EQ(e->MiembrosZona[3][1], 1);
+    EXPECT_EQ(e->MiembrosZona[3][2], 3);
+    EXPECT_EQ(e->MiembrosZona[3][3], 4);
+    EXPECT_EQ(e->MiembrosZona[1][0], 1);
+    EXPECT_EQ(e->MiembrosZona[1][1], 2);
+    EXPECT_EQ(e->MiembrosZona[28][0], 1);
+    EXPECT_EQ(e->MiembrosZona[28][1], 5);
+    EXPECT_EQ(e->MiembrosZona[12][1], 6);
+    EXPECT_EQ(e->MiembrosZona[2][0], 0);
+}
+
+TEST_F(EnlaceRelaciones, CargarComarcasMKeepsThreeMembersAZone) {
+    QList<QByteArray> lineas;
+    for (int i = 1; i <= 5; ++i) lineas << LineaZona(i, 7);
+    int cuenta = 0;
+    EXPECT_NO_THROW(e->CargarComarcasM(Fichero("comarcasm", lineas), cuenta, 25));
+    Mensajes();
+    EXPECT_EQ(e->MiembrosZona[7][0], 3);
+    EXPECT_EQ(e->MiembrosZona[7][1], 1);
+    EXPECT_EQ(e->MiembrosZona[7][2], 2);
+    EXPECT_EQ(e->MiembrosZona[7][3], 3);
+}
+
+TEST_F(EnlaceRelaciones, CargarComarcasMBadZoneStopsWithMal) {
+    QList<QByteArray> lineas{LineaZona(1, 3), LineaZona(2, 1), LineaZona(3, 3), CodigoLinea(4) + "z9Nombre",
+                             LineaZona(5, 2)};
+    const QString ruta = Fichero("comarcasm", lineas);
+    int cuenta = 5;
+    e->NumZonas = 5;
+    EXPECT_NO_THROW(e->CargarComarcasM(ruta, cuenta, 25));
+    EXPECT_EQ(Mensajes(), QStringList{"mal 3"});
+    EXPECT_EQ(cuenta, 5);
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(e->ZonasMadrid[i].codigo, QString::fromLatin1(CodigoLinea(i))) << i;
+    EXPECT_FALSE(e->ZonasMadrid[1].nombre.isEmpty());
+    EXPECT_TRUE(e->ZonasMadrid[5].nombre.isEmpty());
+    for (int z = 1; z <= 28; ++z) EXPECT_EQ(e->MiembrosZona[z][0], 0) << z;
+}
+
+TEST_F(EnlaceRelaciones, CargarComarcasMOutOfRangeAndTooManyLines) {
+    {
+        const QString ruta = Fichero("comarcasm", {LineaZona(1, 3), LineaZona(2, 29)});
+        int cuenta = 0;
+        EXPECT_NO_THROW(e->CargarComarcasM(ruta, cuenta, 25));
+        EsperaErrorFormato(ruta, 2);
+    }
+    e->ErrorArranque = false;
+    QList<QByteArray> lineas;
+    for (int i = 1; i <= 101; ++i) lineas << LineaZona(i, 1 + i % 28);
+    const QString ruta = Fichero("comarcasm", lineas);
+    int cuenta = 0;
+    EXPECT_NO_THROW(e->CargarComarcasM(ruta, cuenta, 25));
+    // 100 lines put more than three lines in some zones, which may be reported too;
+    // the line that does not fit must be.
+    const QStringList m = Mensajes();
+    EXPECT_TRUE(std::any_of(m.begin(), m.end(), [&](const QString& t) {
+        return t.contains(ruta) && fixtura::NombraLinea(t, 101);
+    })) << m.join(" | ").toStdString();
+    EXPECT_TRUE(e->ErrorArranque);
+    EXPECT_EQ(e->ZonasMadrid[100].codigo, QString::fromLatin1(CodigoLinea(100)));
+}
+
+// ---------------------------------------------------------------------------
+// Places and regions' web pages
+
+TEST_F(EnlaceRelaciones, CargarLugarColumns) {
+    const QString ruta =
+        Fichero("lugar", {Numero(5, 2) + Campo("Universidad de C\xE1" "diz", 35) + Campo("uca.es", 100),
+                          "12" + Repetir('\xE9', 35) + Repetir('w', 80) + "   ",
+                          "ab" + Campo("Centro sin regi\xF3n", 35) + "centro.es",
+                          "01Corta",
+                          "7 " + Campo("Regi\xF3n con blanco detr\xE1s", 35)});
+    int cuenta = 0;
+    EXPECT_NO_THROW(e->CargarLugar(ruta, cuenta));
+    EsperaSinMensajes();  // a region that is not a number is 0, not an error
+    EXPECT_EQ(cuenta, 5);
+    EXPECT_EQ(e->TablaLugar[0], ruta);
+    EXPECT_EQ(e->NumerosLugar[1], 5);
+    EXPECT_EQ(e->NumerosLugar[2], 12);
+    EXPECT_EQ(e->NumerosLugar[3], 0);
+    EXPECT_EQ(e->NumerosLugar[4], 1);
+    EXPECT_EQ(e->NumerosLugar[5], 0);  // a trailing blank makes it no number
+    EXPECT_EQ(e->TablaLugar[1], QString::fromUtf8("Universidad de Cádiz") + QString(15, ' '));
+    EXPECT_EQ(e->TablaLugarTexto[1], QString("uca.es"));
+    EXPECT_EQ(e->TablaLugar[2], QString(30, kE));  // 35 characters, 60 bytes kept
+    EXPECT_EQ(e->TablaLugarTexto[2], QString(60, 'w'));
+    EXPECT_EQ(e->TablaLugar[3], QString::fromUtf8("Centro sin región") + QString(18, ' '));
+    EXPECT_EQ(e->TablaLugarTexto[3], QString("centro.es"));
+    EXPECT_EQ(e->TablaLugar[4], QString("Corta"));
+    EXPECT_TRUE(e->TablaLugarTexto[4].isEmpty());
+}
+
+TEST_F(EnlaceRelaciones, CargarComuintColumnsFifteenOn) {
+    e->TablaComuint.poner(0, "previo");
+    const QString ruta = Fichero("comuint", {Campo("01Andalucia", 14) + Campo("www.juntadeandalucia.es/educacion", 100),
+                                             Campo("02Aragon", 14) + Repetir('a', 90),
+                                             "corta"});
+    int cuenta = 0;
+    EXPECT_NO_THROW(e->CargarComuint(ruta, cuenta));
+    EsperaSinMensajes();
+    EXPECT_EQ(cuenta, 3);
+    EXPECT_EQ(e->TablaComuint[1], QString("www.juntadeandalucia.es/educacion"));
+    EXPECT_EQ(e->TablaComuint[2], QString(60, 'a'));
+    EXPECT_TRUE(e->TablaComuint[3].isEmpty());
+    EXPECT_EQ(e->TablaComuint[0], QString("previo"));
+}
+
+TEST_F(EnlaceRelaciones, LugarAndComuintWithMoreLinesThanTheTable) {
+    QList<QByteArray> lineas;
+    for (int i = 1; i <= 1101; ++i) lineas << Numero(i % 19 + 1, 2) + Campo("Lugar " + QByteArray::number(i), 35);
+    {
+        const QString ruta = Fichero("lugar", lineas);
+        int cuenta = 0;
+        EXPECT_NO_THROW(e->CargarLugar(ruta, cuenta));
+        EsperaErrorFormato(ruta, 1101);
+        EXPECT_TRUE(e->TablaLugar[1100].startsWith("Lugar 1100"));
+    }
+    e->ErrorArranque = false;
+    {
+        const QString ruta = Fichero("comuint", lineas);
+        int cuenta = 0;
+        EXPECT_NO_THROW(e->CargarComuint(ruta, cuenta));
+        EsperaErrorFormato(ruta, 1101);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Double degrees
+
+class EnlaceDobles : public EnlaceRelaciones {
+protected:
+    void SetUp() override {
+        EnlaceRelaciones::SetUp();
+        e->NumCarreran = 4;
+        const int codigos[] = {101, 202, 101, 7};
+        for (int r = 1; r <= 4; ++r) e->DatGrados[r][10] = codigos[r - 1];
+        e->DatGrados[5][10] = 505;  // beyond the degree count
+    }
+};
+
+TEST_F(EnlaceDobles, BuscarCodigoGrado) {
+    EXPECT_EQ(e->BuscarCodigoGrado(101), 1);  // the first degree with the code
+    EXPECT_EQ(e->BuscarCodigoGrado(202), 2);
+    EXPECT_EQ(e->BuscarCodigoGrado(7), 4);
+    EXPECT_EQ(e->BuscarCodigoGrado(303), 0);
+    EXPECT_EQ(e->BuscarCodigoGrado(505), 0);
+    e->NumCarreran = 0;
+    EXPECT_EQ(e->BuscarCodigoGrado(101), 0);
+}
+
+TEST_F(EnlaceDobles, GroupsMembersAndMarks) {
+    const QString ruta = Fichero("dobles", {
+        " 5" + Campo("Universidad de C\xE1" "diz", 35) + "resto",  // group 1
+        "    101202 AB ",
+        "    202505    ",          // 505 is no degree's code here
+        "      7101ABCD",          // a right-aligned code
+        " 0linea saltada",         // 0: skipped
+        "12" + Repetir('\xE9', 40),  // group 2
+        "    999101",              // unknown code, no mark columns
+        "    1x1303 Z  ",          // one bad code field
+        "    abc   ",              // two bad code fields
+        "    202101  - ",
+    });
+    int cuenta = 0;
+    EXPECT_NO_THROW(e->CargarDobles(ruta, cuenta));
+    EXPECT_EQ(Mensajes(), QStringList(3, "ERROR en fichero de dobles"));
+    EXPECT_EQ(cuenta, 2);
+    EXPECT_EQ(e->Dobles.Nombre[0], CortarBytes(ruta, 40));
+    EXPECT_EQ(e->Dobles.Region[1], 5);
+    EXPECT_EQ(e->Dobles.Region[2], 12);
+    EXPECT_EQ(e->Dobles.Nombre[1], QString::fromUtf8("Universidad de Cádiz") + QString(15, ' '));
+    EXPECT_EQ(e->Dobles.Nombre[2], QString(20, kE));  // 35 characters, 40 bytes kept
+
+    struct Miembro {
+        int g, j, primero, segundo;
+        QString codigo;
+    } miembros[] = {
+        {1, 1, 1, 2, "AB"}, {1, 2, 2, 0, " -  "}, {1, 3, 4, 1, "ABCD"},
+        {2, 1, 0, 1, " -  "}, {2, 2, 0, 0, "Z"}, {2, 3, 0, 0, " -  "}, {2, 4, 2, 1, "-"},
+    };
+    EXPECT_EQ(e->Dobles.Primero[1][0], 3);
+    EXPECT_EQ(e->Dobles.Primero[2][0], 4);
+    for (const Miembro& m : miembros) {
+        EXPECT_EQ(e->Dobles.Primero[m.g][m.j], m.primero) << m.g << "/" << m.j;
+        EXPECT_EQ(e->Dobles.Segundo[m.g][m.j], m.segundo) << m.g << "/" << m.j;
+        EXPECT_EQ(e->Dobles.Codigo[m.g][m.j], m.codigo) << m.g << "/" << m.j;
+    }
+}
+
+TEST_F(EnlaceDobles, MemberBeforeTheFirstHeaderDoesNotBreakTheLoad) {
+    const QString ruta = Fichero("dobles", {"    101202 AB ", " 3Universidad", "    202101 C  "});
+    int cuenta = 0;
+    EXPECT_NO_THROW(e->CargarDobles(ruta, cuenta));
+    Mensajes();
+    EXPECT_EQ(cuenta, 1);
+    EXPECT_EQ(e->Dobles.Region[1], 3);
+    EXPECT_EQ(e->Dobles.Primero[1][0], 1);
+    EXPECT_EQ(e->Dobles.Primero[1][1], 2);
+    EXPECT_EQ(e->Dobles.Codigo[1][1], QString("C"));
+}
+
+TEST_F(EnlaceDobles, TooManyMembersOrGroupsAreFormatErrors) {
+    {
+        QList<QByteArray> lineas{" 1Universidad"};
+        for (int j = 1; j <= 51; ++j) lineas << "    101202 " + QByteArray::number(j % 10);
+        const QString ruta = Fichero("dobles", lineas);
+        int cuenta = 0;
+        EXPECT_NO_THROW(e->CargarDobles(ruta, cuenta));
+        EsperaErrorFormato(ruta, 52);
+        EXPECT_EQ(e->Dobles.Primero[1][0], 50);
+        EXPECT_EQ(e->Dobles.Primero[1][50], 1);
+    }
+    e->ErrorArranque = false;
+    {
+        QList<QByteArray> lineas;
+        for (int g = 1; g <= 201; ++g) lineas << Numero(g % 19 + 1, 2) + "Grupo " + QByteArray::number(g);
+        const QString ruta = Fichero("dobles", lineas);
+        int cuenta = 0;
+        EXPECT_NO_THROW(e->CargarDobles(ruta, cuenta));
+        EsperaErrorFormato(ruta, 201);
+        EXPECT_TRUE(e->Dobles.Nombre[200].startsWith("Grupo 200")) << S(e->Dobles.Nombre[200]);
+    }
+}
+
+TEST_F(EnlaceDobles, MissingFileIsReported) {
+    const QString ruta = Ruta("falta/dobles");
+    int cuenta = 4;
+    EXPECT_NO_THROW(e->CargarDobles(ruta, cuenta));
+    EXPECT_EQ(cuenta, 4);
+    EsperaFalta(ruta);
+}
+
+// ---------------------------------------------------------------------------
+// Hit maps
+
+int ValorConSiete(int x, int v) { return x == 5 && v == 200 ? 7 : fixtura::ValorPuntos(x, v); }
+
+TEST_F(EnlaceRelaciones, CargarPuntosSplitsTheThreeMaps) {
+    const QString ruta = Fichero("puntos3", fixtura::FicheroPuntos(ValorConSiete));
+    ASSERT_EQ(QFileInfo(ruta).size(), 714864);
+    EXPECT_NO_THROW(e->CargarPuntos(ruta));
+    EsperaSinMensajes();
+    EXPECT_EQ(e->MapaPuntosB[5][4], 7);  // value 200 of group 5: row 4 of the district map
+    for (int x = 1; x <= 281; ++x) {
+        for (int y = 1; y <= 196; ++y)
+            ASSERT_EQ(e->MapaPuntosA[x][y], ValorConSiete(x, y)) << "A " << x << "," << y;
+        for (int y = 1; y <= 220; ++y) {
+            ASSERT_EQ(e->MapaPuntosB[x][y], ValorConSiete(x, 196 + y)) << "B " << x << "," << y;
+            ASSERT_EQ(e->MapaPuntosC[x][y], ValorConSiete(x, 416 + y)) << "C " << x << "," << y;
+        }
+    }
+}
+
+TEST_F(EnlaceRelaciones, CargarPuntosReadsFromAReadOnlyFolderToo) {
+    e->SoloLectura = true;
+    const QString ruta = Fichero("puntos3", fixtura::FicheroPuntos());
+    e->CargarPuntos(ruta);
+    EsperaSinMensajes();
+    EXPECT_EQ(e->MapaPuntosC[281][220], fixtura::ValorPuntos(281, 636));
+}
+
+TEST_F(EnlaceRelaciones, CargarPuntosBadFilesAreFormatErrors) {
+    QByteArray grande = fixtura::FicheroPuntos();
+    struct Caso {
+        const char* nombre;
+        QByteArray bytes;
+    } casos[] = {
+        {"four bytes short", grande.left(grande.size() - 4)},
+        {"four bytes more", grande + QByteArray(4, '\0')},
+        {"empty", QByteArray()},
+        {"value 256", fixtura::FicheroPuntos([](int x, int v) { return x == 2 && v == 3 ? 256 : 1; })},
+        {"negative value", fixtura::FicheroPuntos([](int x, int v) { return x == 100 && v == 500 ? -1 : 1; })},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        e->ErrorArranque = false;
+        const QString ruta = Fichero("puntos3", c.bytes);
+        EXPECT_NO_THROW(e->CargarPuntos(ruta));
+        EsperaErrorFormato(ruta, 0);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Built-in tables
+
+TEST_F(EnlaceRelaciones, TablaCodigosTheSixtyFourPlaceCodes) {
+    e->TablaProvincias[1] = "zz";
+    e->TablaCodigos();
+    struct Caso {
+        int i;
+        const char* codigo;
+    } casos[] = {{1, "37"},  {7, "3G"},  {8, "3D"},  {9, "3E"},  {13, "1J"}, {16, "2E"}, {25, "12"},
+                 {34, "45"}, {35, "4A"}, {40, "2K"}, {47, "28"}, {48, "2H"}, {57, "41"}, {62, "2G"},
+                 {63, "31"}, {64, "32"}};
+    for (const Caso& c : casos) EXPECT_EQ(e->TablaProvincias[c.i], QString(c.codigo)) << c.i;
+    QSet<QString> vistos;
+    for (int i = 1; i <= 64; ++i) {
+        const QString c = e->TablaProvincias[i];
+        ASSERT_EQ(c.size(), 2) << i;
+        EXPECT_TRUE(c[0] >= QChar('1') && c[0] <= QChar('4')) << i << " " << S(c);
+        vistos.insert(c);
+    }
+    EXPECT_EQ(vistos.size(), 64);
+    // Copying again gives the same table.
+    e->TablaCodigos();
+    EXPECT_EQ(e->TablaProvincias[34], QString("45"));
+}
+
+TEST_F(EnlaceRelaciones, PosicionesEstrellasTheNineteenPoints) {
+    const int puntos[19][2] = {{102, 141}, {156, 73}, {82, 41},  {221, 100}, {204, 162}, {111, 42}, {128, 108},
+                               {100, 68},  {188, 64}, {77, 111}, {58, 49},   {131, 60},  {114, 89}, {148, 133},
+                               {143, 52},  {160, 107}, {130, 47}, {83, 171}, {136, 174}};
+    e->PosicionesEstrellas();
+    for (int r = 1; r <= 19; ++r) {
+        EXPECT_EQ(e->EstrellaX[r], puntos[r - 1][0]) << r;
+        EXPECT_EQ(e->EstrellaY[r], puntos[r - 1][1]) << r;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Missing files of the loaders that expect their files
+
+TEST_F(EnlaceRelaciones, MissingFilesAreReportedOnce) {
+    e->NumLu1 = e->NumLu2 = e->NumLu3 = e->NumLu4 = 1;
+    e->NumCarreran = 1;
+    int cuenta = 0;
+    struct Caso {
+        const char* nombre;
+        std::function<void(const QString&)> cargar;
+    } casos[] = {
+        {"datluggsphp", [&](const QString& r) { e->CargarDatLugGS(r); }},
+        {"datluggmphp", [&](const QString& r) { e->CargarDatLugGM(r); }},
+        {"datlugbasphp", [&](const QString& r) { e->CargarDatLugBA(r); }},
+        {"datfpsphp", [&](const QString& r) { e->CargarDatFPS(r); }},
+        {"datfpmphp", [&](const QString& r) { e->CargarDatFPM(r); }},
+        {"datgradosphp", [&](const QString& r) { e->CargarDatGrados(r); }},
+        {"datcarnphp", [&](const QString& r) { e->CargarDatCarn(r); }},
+        {"cuestioint", [&](const QString& r) { e->CargarCuestioInt(r); }},
+        {"cuestiocua", [&](const QString& r) { e->CargarCuestioCua(r); }},
+        {"cuestioeso", [&](const QString& r) { e->CargarCuestioEso(r); }},
+        {"comarcas", [&](const QString& r) { e->CargarComarcas(r, cuenta, 20); }},
+        {"comarcasm", [&](const QString& r) { e->CargarComarcasM(r, cuenta, 25); }},
+        {"lugar", [&](const QString& r) { e->CargarLugar(r, cuenta); }},
+        {"comuint", [&](const QString& r) { e->CargarComuint(r, cuenta); }},
+        {"puntos3", [&](const QString& r) { e->CargarPuntos(r); }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        e->ErrorArranque = false;
+        cuenta = 3;
+        const QString ruta = Ruta(QString("varmeta24_25//") + c.nombre);
+        EXPECT_NO_THROW(c.cargar(ruta));
+        EsperaFalta(ruta);
+        EXPECT_EQ(cuenta, 3);
+    }
+}
+
+}  // namespace

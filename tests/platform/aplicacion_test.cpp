@@ -1,0 +1,107 @@
+// The application object's guard around event delivery and its terminate request.
+#include "core/tablas.h"
+#include "platform/aplicacion.h"
+#include "platform/mensajes.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+class PruebaAplicacion : public ::testing::Test {
+protected:
+    void SetUp() override {
+        plataforma::instalarMensajes(&mensajes);
+        Aplicacion::ReiniciarTerminacion();
+    }
+    void TearDown() override {
+        Aplicacion::ReiniciarTerminacion();
+        plataforma::instalarMensajes(nullptr);
+    }
+    plataforma::MensajesGrabados mensajes;
+};
+
+TEST_F(PruebaAplicacion, UnaExcepcionEnLaEntregaSeInformaYNoSale) {
+    struct Caso {
+        std::function<bool()> entrega;
+        bool resultado;
+        QStringList mensajes;
+    };
+    const QList<Caso> casos = {
+        {[] { return true; }, true, {}},
+        {[] { return false; }, false, {}},
+        {[]() -> bool { throw ErrorIndice(7, 1, 4); }, false, {QStringLiteral("Error: indice 7 fuera de 1..4")}},
+        {[]() -> bool { throw std::runtime_error("fichero roto"); }, false, {QStringLiteral("Error: fichero roto")}},
+        {[]() -> bool { throw 42; }, false, {QStringLiteral("Error desconocido")}},
+    };
+    for (int i = 0; i < casos.size(); ++i) {
+        SCOPED_TRACE(i);
+        mensajes.textos.clear();
+        bool r = !casos[i].resultado;
+        EXPECT_NO_THROW(r = Aplicacion::EntregarProtegido(casos[i].entrega));
+        EXPECT_EQ(r, casos[i].resultado);
+        EXPECT_EQ(mensajes.textos, casos[i].mensajes);
+    }
+}
+
+// An object whose event handler throws, as a handler reading past a table would.
+class Lanzador : public QObject {
+public:
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::User) throw ErrorIndice(0, 1, 19);
+        return QObject::event(e);
+    }
+};
+
+TEST_F(PruebaAplicacion, NotifyCapturaLoQueLanzaUnManejador) {
+    if (!qobject_cast<Aplicacion*>(QCoreApplication::instance()))
+        GTEST_SKIP() << "this test program's application object is a plain QApplication, not Aplicacion";
+    Lanzador l;
+    QEvent evento(QEvent::User);
+    bool r = true;
+    EXPECT_NO_THROW(r = QCoreApplication::sendEvent(&l, &evento));
+    EXPECT_FALSE(r);
+    EXPECT_EQ(mensajes.textos, QStringList{QStringLiteral("Error: indice 0 fuera de 1..19")});
+}
+
+TEST_F(PruebaAplicacion, TerminadaAntesDelBucleNoLoEjecuta) {
+    EXPECT_FALSE(Aplicacion::Terminada());
+    Aplicacion::Terminar();
+    EXPECT_TRUE(Aplicacion::Terminada());
+    bool corrio = false;
+    QTimer marca, seguridad;
+    marca.setSingleShot(true);
+    seguridad.setSingleShot(true);
+    QObject::connect(&marca, &QTimer::timeout, [&] { corrio = true; });
+    QObject::connect(&seguridad, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    marca.start(0);
+    seguridad.start(3000);
+    QElapsedTimer t;
+    t.start();
+    EXPECT_EQ(Aplicacion::Ejecutar(), 0);
+    EXPECT_LT(t.elapsed(), 1000);
+    EXPECT_FALSE(corrio);
+    Aplicacion::ReiniciarTerminacion();
+    EXPECT_FALSE(Aplicacion::Terminada());
+}
+
+TEST_F(PruebaAplicacion, TerminarConElBucleEnMarchaLoAcaba) {
+    QTimer seguridad;
+    seguridad.setSingleShot(true);
+    QObject::connect(&seguridad, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    seguridad.start(5000);
+    QTimer::singleShot(20, [] { Aplicacion::Terminar(); });
+    QElapsedTimer t;
+    t.start();
+    EXPECT_EQ(Aplicacion::Ejecutar(), 0);
+    EXPECT_LT(t.elapsed(), 4000);
+    EXPECT_TRUE(Aplicacion::Terminada());
+}
+
+}  // namespace

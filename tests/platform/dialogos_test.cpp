@@ -1,0 +1,139 @@
+// The dialogs' answers: the recording implementation, and the Qt notice
+// dialog and message box driven by timers so that no test waits on the user.
+#include "platform/dialogos.h"
+#include "platform/dialogos_qt.h"
+#include "platform/mensajes.h"
+#include "platform/mensajes_qt.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(DialogosGrabados, RespondenEnOrdenYAnotanLoPreguntado) {
+    plataforma::DialogosGrabados d;
+    d.PonerSiguienteAviso(plataforma::RespuestaSi);
+    d.PonerSiguienteAviso(plataforma::RespuestaNo);
+    d.PonerSiguienteImpresion(true);
+    d.PonerSiguienteRuta(QStringLiteral("/tmp/Ana.TXT"));
+    plataforma::instalarDialogos(&d);
+
+    QWidget aviso;
+    QPrinter impresora;
+    EXPECT_EQ(plataforma::dialogos().PreguntarAviso(&aviso), 6);
+    EXPECT_EQ(plataforma::dialogos().PreguntarAviso(&aviso), 2);
+    EXPECT_TRUE(plataforma::dialogos().ConfirmarImpresion(&impresora));
+    EXPECT_EQ(plataforma::dialogos().RutaGuardar(QStringLiteral("Ana"), QStringLiteral("TXT"),
+                                                 QStringLiteral("Texto (*.TXT)")),
+              QStringLiteral("/tmp/Ana.TXT"));
+    EXPECT_EQ(d.sinRespuesta, 0);
+
+    ASSERT_EQ(d.avisos.size(), 2);
+    EXPECT_EQ(d.avisos[0].data(), &aviso);
+    EXPECT_EQ(d.impresiones, QList<QPrinter*>{&impresora});
+    ASSERT_EQ(d.guardados.size(), 1);
+    EXPECT_EQ(d.guardados[0].nombre, QStringLiteral("Ana"));
+    EXPECT_EQ(d.guardados[0].extension, QStringLiteral("TXT"));
+    EXPECT_EQ(d.guardados[0].filtro, QStringLiteral("Texto (*.TXT)"));
+    plataforma::instalarDialogos(nullptr);
+}
+
+TEST(DialogosGrabados, SinRespuestaPreparadaContestanComoCancelados) {
+    plataforma::DialogosGrabados d;
+    EXPECT_EQ(d.PreguntarAviso(nullptr), plataforma::RespuestaNo);
+    EXPECT_FALSE(d.ConfirmarImpresion(nullptr));
+    EXPECT_TRUE(d.RutaGuardar(QStringLiteral("Luis"), QStringLiteral("TXT"), QString()).isEmpty());
+    EXPECT_EQ(d.sinRespuesta, 3);
+    EXPECT_EQ(d.avisos.size(), 1);
+    EXPECT_EQ(d.impresiones.size(), 1);
+    EXPECT_EQ(d.guardados.size(), 1);
+}
+
+TEST(DialogosGrabados, SinImplementacionInstaladaTodoSeCancela) {
+    plataforma::instalarDialogos(nullptr);
+    QWidget aviso;
+    EXPECT_EQ(plataforma::dialogos().PreguntarAviso(&aviso), plataforma::RespuestaNo);
+    EXPECT_FALSE(plataforma::dialogos().ConfirmarImpresion(nullptr));
+    EXPECT_TRUE(plataforma::dialogos().RutaGuardar(QStringLiteral("x"), QStringLiteral("TXT"), QString()).isEmpty());
+    EXPECT_FALSE(aviso.isVisible());
+}
+
+// A notice window that answers by itself once shown, as its buttons will.
+class AvisoQueResponde : public QWidget {
+public:
+    explicit AvisoQueResponde(int respuesta) : respuesta_(respuesta) {}
+
+protected:
+    void showEvent(QShowEvent* e) override {
+        QWidget::showEvent(e);
+        modalAlMostrarse = isModal();
+        QTimer::singleShot(10, this, [this] {
+            if (respuesta_ != 0) setProperty("ModalResult", respuesta_);
+            if (respuesta_ >= 0) hide(); else close();
+        });
+    }
+
+public:
+    bool modalAlMostrarse = false;
+
+private:
+    int respuesta_;
+};
+
+TEST(DialogosQt, ElAvisoEsModalYDevuelveSuResultado) {
+    struct Caso {
+        int respuesta;  // what the window sets (0 nothing, -1 closes itself)
+        int esperada;
+    };
+    const QList<Caso> casos = {{6, 6}, {2, 2}, {0, 2}, {-1, 2}, {7, 2}};
+    plataforma::DialogosQt qt;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.respuesta);
+        AvisoQueResponde aviso(c.respuesta);
+        QTimer seguridad;  // never wait for ever, whatever happens
+        seguridad.setSingleShot(true);
+        QObject::connect(&seguridad, &QTimer::timeout, &aviso, &QWidget::hide);
+        seguridad.start(5000);
+        EXPECT_EQ(qt.PreguntarAviso(&aviso), c.esperada);
+        EXPECT_TRUE(seguridad.isActive()) << "the window did not answer";
+        EXPECT_TRUE(aviso.modalAlMostrarse);
+        EXPECT_FALSE(aviso.isVisible());
+        EXPECT_FALSE(aviso.isModal());  // back to a plain window after the question
+    }
+    EXPECT_EQ(qt.PreguntarAviso(nullptr), plataforma::RespuestaNo);
+}
+
+TEST(MensajesQt, CajaDeInformacionConElTituloDelPrograma) {
+    QString titulo, texto;
+    QMessageBox::Icon icono = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons botones;
+    QTimer::singleShot(20, [&] {
+        auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!caja) return;
+        titulo = caja->windowTitle();
+        texto = caja->text();
+        icono = caja->icon();
+        botones = caja->standardButtons();
+        caja->accept();
+    });
+    QTimer seguridad;
+    seguridad.setSingleShot(true);
+    QObject::connect(&seguridad, &QTimer::timeout, [] {
+        if (QWidget* w = QApplication::activeModalWidget()) w->close();
+    });
+    seguridad.start(5000);
+    plataforma::MensajesQt m;
+    m.Mostrar(QStringLiteral("Faltan ficheros"));
+    EXPECT_TRUE(seguridad.isActive()) << "the message box was not found";
+    EXPECT_EQ(titulo, QStringLiteral("Varmeta"));
+    EXPECT_EQ(texto, QStringLiteral("Faltan ficheros"));
+    EXPECT_EQ(icono, QMessageBox::Information);
+    EXPECT_EQ(botones, QMessageBox::StandardButtons(QMessageBox::Ok));
+}
+
+}  // namespace
