@@ -90,7 +90,7 @@ QString QuitarBlancosFinales(const QString& texto);
 bool EsBlanco(const QString& texto);
 // Splits a line at every separator: one element more than there are separators.
 TArreglo PartirLinea(const QString& linea, QChar separador);
-// True if valor is among list[1..n] (a 1-based list given as its first element).
+// True if valor is among lista[1..n]; entry 0 of the list is not looked at.
 bool EstaEnLista(const std::vector<int>& lista, int valor, int n);
 // A line padded with blanks as the loaders pad it, then kept to w characters.
 QString RellenarLinea(const QString& linea, int ancho);
