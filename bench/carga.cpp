@@ -11,6 +11,8 @@
 #include "guidance/formconsejo_datos.h"
 #include "guidance/itinerarios_datos.h"
 #include "platform/mensajes.h"
+#include "platform/pagina.h"
+#include "platform/pagina_qt.h"
 #include "vocational/catU_datos.h"
 #include "vocational/certifiU_datos.h"
 #include "vocational/inipro_datos.h"
@@ -22,6 +24,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPrinter>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -185,6 +188,46 @@ void Mostrar(const char* nombre, const Medida& m) {
     if (m.mensajes) std::printf("    primer mensaje: %s\n", qPrintable(m.primerMensaje));
 }
 
+// A full report: 1500 lines in the "Courier New" layout, ten landscape pages,
+// printed through the Qt page into a PDF file. Times the print run alone.
+Medida MedirInforme(int veces) {
+    Enlace e;
+    e.NombreCentro = QStringLiteral("IES de prueba a plena capacidad");
+    e.TablaTextos.poner(175, QStringLiteral("Orientador"));
+    e.AsignarTextos();
+    e.BitmapChica = QImage(100, 120, QImage::Format_RGB32);
+    e.BitmapChica.fill(Qt::white);
+    QTemporaryDir dir;
+    std::vector<double> ms;
+    Medida r;
+    for (int i = 0; i < veces; ++i) {
+        e.ListaImpresion.poner(0, QStringLiteral("Informe de prueba a plena capacidad"));
+        for (int k = 1; k <= 1500; ++k) e.ListaImpresion.poner(k, AnsiAUtf8(Texto(k, 48)));
+        for (int b = 1; b <= 200; ++b) e.LineasNegrita[b] = b * 7;
+        e.NumNegrita = 200;
+        plataforma::MensajesGrabados grabados;
+        plataforma::instalarMensajes(&grabados);
+        QPrinter impresora(QPrinter::HighResolution);
+        impresora.setOutputFormat(QPrinter::PdfFormat);
+        impresora.setOutputFileName(dir.filePath(QStringLiteral("informe%1.pdf").arg(i)));
+        impresora.setPageSize(QPageSize(QPageSize::A4));
+        plataforma::PaginaQt pagina(&impresora);
+        plataforma::instalarPagina(&pagina);
+        QElapsedTimer t;
+        t.start();
+        e.ImprimirColumnas(e.ListaImpresion, 1500, true);
+        ms.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
+        plataforma::instalarPagina(nullptr);
+        r.mensajes += static_cast<int>(grabados.textos.size());
+        if (!grabados.textos.isEmpty()) r.primerMensaje = grabados.textos.first();
+        plataforma::instalarMensajes(nullptr);
+    }
+    std::sort(ms.begin(), ms.end());
+    r.mediana = ms[ms.size() / 2];
+    r.mejor = ms.front();
+    return r;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -202,5 +245,6 @@ int main(int argc, char** argv) {
     QTemporaryDir tmp;
     CarpetaLlena(tmp.path());
     Mostrar("carpeta a plena capacidad", Medir(tmp.path(), veces));
+    Mostrar("informe de 1500 líneas a PDF", MedirInforme(veces));
     return 0;
 }

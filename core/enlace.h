@@ -233,6 +233,13 @@ public:
     bool TituloDesdeCuestionario = false;
     int IdPreseleccion = 0;
 
+    // --- navigation flags, set by the main window and the assistant
+    int AjusteFuente = 0;         // -2 on screens of more than 100 pixels per inch: added to some font sizes
+    bool MenuGMAnimado = true;    // the intermediate-level menu flies in when shown
+    bool ModoAsistente = false;   // a section was opened by the assistant: its back control returns there
+    bool PorTitulo = false;       // the basic-level screen browses by title ...
+    bool PorLugar = false;        // ... or by place
+
     // --- pictures
     QImage BitmapChica, BitmapParte, BitmapHeli;
     QImage BitmapMapa, BitmapMapaC, BitmapMapaM;
@@ -331,6 +338,29 @@ public:
     TablaImpresion ListaImpresion;
     TablaNegrita LineasNegrita;
     int NumNegrita = 0;
+
+    // --- list printing (core/enlace_impresion.cpp) ------------------------------
+    // The reports print a buffer of the shape of ListaImpresion (entry 0 the title,
+    // 1..n the lines) on the installed printer page; the lines listed in
+    // LineasNegrita[1..NumNegrita] print bold (NumNegrita is the count: entries
+    // beyond it are never read). Both routines empty entries n + 1 .. 1500 of the
+    // buffer and set NumNegrita to 0 when they have printed. A line count outside
+    // 0..1500, a bold count outside 0..200 or a font size below 1 is reported as a
+    // message and prints nothing; the routines then return false.
+    // One column on portrait pages, at the font size given.
+    bool ImprimirLista(TablaImpresion& lista, int n, bool fijo, int tamano);
+    // Three columns on landscape pages ("Courier New" layout when fijo is set, else
+    // "Arial"); up to 74 lines go to ImprimirLista in "Courier New" at size 10.
+    bool ImprimirColumnas(TablaImpresion& lista, int n, bool fijo);
+    // Page headers: the portrait one, and the landscape one with its page number
+    // (0: none). Without a buffer they take the title from ListaImpresion.
+    void CabeceraLista(const TablaImpresion& lista);
+    void CabeceraLista() { CabeceraLista(ListaImpresion); }
+    void CabeceraColumnas(const TablaImpresion& lista, int pagina);
+    void CabeceraColumnas(int pagina) { CabeceraColumnas(ListaImpresion, pagina); }
+    // True when line k is among LineasNegrita[1..NumNegrita].
+    bool LineaEnNegrita(int k) const;
+    // --- end of list printing ----------------------------------------------------
 
 private:
     // Reads a text file into its lines (without line ends). False if it cannot be opened.

@@ -1,30 +1,476 @@
 #include "core/principal.h"
 
+#include "core/asistente.h"
+#include "core/aviso.h"
 #include "core/bienvenidaU.h"
 #include "core/enlace.h"
+#include "core/principal_dibujos.h"
 #include "core/ventanas.h"
+#include "degrees/grados.h"
+#include "guidance/formconsejo.h"
+#include "guidance/itinerarios.h"
+#include "guidance/profeU.h"
+#include "platform/abrir.h"
 #include "platform/aplicacion.h"
+#include "platform/dialogos.h"
+#include "platform/mensajes.h"
+#include "vocational/catU.h"
+#include "vocational/certifiU.h"
+#include "vocational/inipro.h"
+#include "vocational/medio.h"
+#include "vocational/superior.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QFileInfo>
+#include <QFont>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QHelpEvent>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QShowEvent>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolTip>
+#include <QVBoxLayout>
 
-Tform0::Tform0(QWidget* parent) : QWidget(parent) { FormCreate(); }
+namespace {
+
+constexpr int kPosIdiomaRegistro = 58;  // the language code's byte in "clave25"
+
+// ---------------------------------------------------------------------------
+// Hints: a control keeps its hint text and whether it is switched on; Qt shows
+// the tool tip only while it is on.
+
+void PonerPista(QWidget* w, const QString& texto) {
+    w->setProperty("pista", texto);
+    const bool mostrar = w->property("mostrarPista").isValid() ? w->property("mostrarPista").toBool() : true;
+    w->setToolTip(mostrar ? texto : QString());
+}
+
+void MostrarPista(QWidget* w, bool mostrar) {
+    w->setProperty("mostrarPista", mostrar);
+    w->setToolTip(mostrar ? w->property("pista").toString() : QString());
+}
+
+// Keeps every hint of the program on screen for kDuracionPistas.
+class PistasDuraderas : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (evento->type() == QEvent::ToolTip && objeto->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(objeto);
+            if (!w->toolTip().isEmpty()) {
+                QToolTip::showText(static_cast<QHelpEvent*>(evento)->globalPos(), w->toolTip(), w, QRect(),
+                                   kDuracionPistas);
+                return true;
+            }
+        }
+        return QObject::eventFilter(objeto, evento);
+    }
+};
+
+void InstalarPistasDuraderas() {
+    static QPointer<QObject> instalado;
+    if (instalado || !qApp) return;
+    auto* filtro = new PistasDuraderas(qApp);
+    qApp->installEventFilter(filtro);
+    instalado = filtro;
+}
+
+// ---------------------------------------------------------------------------
+// The wall control: the tiled wall and, while a door zooms, the growing door.
+
+class Pared : public QWidget {
+public:
+    Pared(Tform0* ventana, QWidget* padre) : QWidget(padre), ventana_(ventana) { setMouseTracking(true); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter lienzo(this);
+        ventana_->PintarPared(lienzo);
+    }
+    void mouseMoveEvent(QMouseEvent*) override { ventana_->mosaicoMouseMove(); }
+
+private:
+    Tform0* ventana_;
+};
+
+// A label with a drop shadow: the text drawn in the shadow colour `sombra` pixels
+// to the right and below, then in the font colour.
+class EtiquetaSombra : public QLabel {
+public:
+    using QLabel::QLabel;
+    int sombra = 2;
+    QColor colorSombra = Qt::white;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setFont(font());
+        const QRect r = contentsRect();
+        p.setPen(colorSombra);
+        p.drawText(r.translated(sombra, sombra), static_cast<int>(alignment()), text());
+        p.setPen(palette().color(QPalette::WindowText));
+        p.drawText(r, static_cast<int>(alignment()), text());
+    }
+};
+
+// Draws the cells of a courses grid through the window's handler.
+class DelegadoReja : public QStyledItemDelegate {
+public:
+    DelegadoReja(Tform0* ventana, int reja, QObject* padre) : QStyledItemDelegate(padre), ventana_(ventana), reja_(reja) {}
+    void paint(QPainter* p, const QStyleOptionViewItem& opcion, const QModelIndex& indice) const override {
+        if (reja_ == 1)
+            ventana_->rejaDrawCell(*p, indice.column(), indice.row() + 1, opcion.rect);
+        else
+            ventana_->reja2DrawCell(*p, indice.column(), indice.row() + 1, opcion.rect);
+    }
+
+private:
+    Tform0* ventana_;
+    int reja_;
+};
+
+// The grid's fixed header row (row 0), drawn by the same handler.
+class CabeceraReja : public QHeaderView {
+public:
+    CabeceraReja(Tform0* ventana, int reja, QWidget* padre)
+        : QHeaderView(Qt::Horizontal, padre), ventana_(ventana), reja_(reja) {
+        setSectionsClickable(false);
+        setMouseTracking(true);
+    }
+
+protected:
+    void paintSection(QPainter* p, const QRect& rect, int seccion) const override {
+        p->save();
+        if (reja_ == 1)
+            ventana_->rejaDrawCell(*p, seccion, 0, rect);
+        else
+            ventana_->reja2DrawCell(*p, seccion, 0, rect);
+        p->restore();
+    }
+
+private:
+    Tform0* ventana_;
+    int reja_;
+};
+
+QLabel* Etiqueta(QWidget* padre, const char* nombre) {
+    auto* l = new QLabel(padre);
+    l->setObjectName(QString::fromLatin1(nombre));
+    return l;
+}
+
+QPushButton* Boton(QWidget* padre, const char* nombre, const QRect& lugar, const QString& texto = {}) {
+    auto* b = new QPushButton(texto, padre);
+    b->setObjectName(QString::fromLatin1(nombre));
+    b->setGeometry(lugar);
+    return b;
+}
+
+QFont Letra(const QString& familia, int puntos, bool negrita) {
+    QFont f;
+    if (!familia.isEmpty()) f.setFamily(familia);
+    f.setPointSize(puntos);
+    f.setBold(negrita);
+    return f;
+}
+
+void ColorLetra(QWidget* w, const QColor& color) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, color);
+    w->setPalette(p);
+}
+
+void ColorDeFondo(QWidget* w, const QColor& color) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, color);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+// The common look of the gradient buttons: the normal body from $F1B061 to
+// $EFE6D2, hovered from $C87511 to $EFE6D2, pressed from $EFE6D2 to $F1B061,
+// corner radii 4, the common font at size 8, the hand cursor, height 30.
+void EstiloBotonDegradado(QPushButton* b, const QString& fuente, bool negrita) {
+    auto degradado = [](std::uint32_t arriba, std::uint32_t abajo) {
+        return QStringLiteral("qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2)")
+            .arg(ColorWin(arriba).name(), ColorWin(abajo).name());
+    };
+    b->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid %1; border-radius: 4px; background: %2; }"
+                                    "QPushButton:hover { background: %3; }"
+                                    "QPushButton:pressed { background: %4; }")
+                         .arg(ColorWin(0xC87511).name(), degradado(0xF1B061, 0xEFE6D2),
+                              degradado(0xC87511, 0xEFE6D2), degradado(0xEFE6D2, 0xF1B061)));
+    b->setFont(Letra(fuente, 8, negrita));
+    b->setCursor(Qt::PointingHandCursor);
+    b->resize(b->width(), 30);
+}
+
+void Mostrar(QWidget* ventana) {
+    if (!ventana) return;
+    ventana->show();
+    ventana->raise();
+    ventana->activateWindow();
+}
+
+// Shows or hides a control of another window, when that window has it.
+void VerControl(QWidget* ventana, const char* nombre, bool ver) {
+    if (!ventana) return;
+    if (QWidget* c = ventana->findChild<QWidget*>(QString::fromLatin1(nombre))) c->setVisible(ver);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Creation
+
+Tform0::Tform0(QWidget* parent) : QWidget(parent) {
+    CrearControles();
+    FormCreate();
+}
+
+void Tform0::CrearControles() {
+    // The window's own pictures.
+    ImageList1 = CuadrosAndar();
+    ImageListPuerta = CuadrosSubida();
+    ImageListIconos = IconosFamilias();
+    ImagenBocadillo = DibujoBocadillo();
+    ImagenDireccion = IconoDireccion();
+
+    auto* capas = new QVBoxLayout(this);
+    capas->setContentsMargins(0, 0, 0, 0);
+    desplazamiento = new QScrollArea(this);
+    desplazamiento->setObjectName(QStringLiteral("desplazamiento"));
+    desplazamiento->setFrameShape(QFrame::NoFrame);
+    desplazamiento->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    desplazamiento->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    capas->addWidget(desplazamiento);
+    contenido = new QWidget;
+    contenido->setObjectName(QStringLiteral("contenido"));
+    contenido->resize(1330, 750);
+    desplazamiento->setWidget(contenido);
+
+    mosaico = new Pared(this, contenido);
+    mosaico->setObjectName(QStringLiteral("mosaico"));
+    mosaico->setGeometry(0, 0, 1330, 750);
+
+    for (const LugarEtiqueta& l : EtiquetasPrincipal()) {
+        QLabel* e = Etiqueta(contenido, l.nombre);
+        e->setGeometry(l.izquierda, l.arriba, l.ancho, 40);
+        e->setAlignment(Qt::AlignCenter);
+        e->setWordWrap(true);
+        e->setCursor(Qt::PointingHandCursor);
+    }
+    LabelCarreras = contenido->findChild<QLabel*>(QStringLiteral("LabelCarreras"));
+    LabelCat = contenido->findChild<QLabel*>(QStringLiteral("LabelCat"));
+    LabelIti = contenido->findChild<QLabel*>(QStringLiteral("LabelIti"));
+    LabelFpS = contenido->findChild<QLabel*>(QStringLiteral("LabelFpS"));
+    LabelFPM = contenido->findChild<QLabel*>(QStringLiteral("LabelFPM"));
+    LabelFPip = contenido->findChild<QLabel*>(QStringLiteral("LabelFPip"));
+    LabelCurEsp = contenido->findChild<QLabel*>(QStringLiteral("LabelCurEsp"));
+    LabelProfe = contenido->findChild<QLabel*>(QStringLiteral("LabelProfe"));
+    LabelCuesB = contenido->findChild<QLabel*>(QStringLiteral("LabelCuesB"));
+    LabelCuesE = contenido->findChild<QLabel*>(QStringLiteral("LabelCuesE"));
+    LabelConfig = contenido->findChild<QLabel*>(QStringLiteral("LabelConfig"));
+    LabelAsistente = contenido->findChild<QLabel*>(QStringLiteral("LabelAsistente"));
+
+    ImageDejar = Etiqueta(contenido, "ImageDejar");
+    ImageDejar->move(994, 312);
+    ImageDejar->setCursor(Qt::PointingHandCursor);
+    LabelDejar = Etiqueta(contenido, "LabelDejar");
+    LabelDejar->move(1010, 316);
+    LabelDejar->setCursor(Qt::PointingHandCursor);
+
+    BotRetroce = Boton(contenido, "BotRetroce", QRect(544, 312, 100, 30));
+    BotRetroce->hide();
+    connect(BotRetroce, &QPushButton::clicked, this, &Tform0::BotRetroceClick);
+
+    // The centre's name with a light shadow: the white copy 2 pixels up and left, beneath.
+    LabelCentro1 = Etiqueta(contenido, "LabelCentro1");
+    LabelCentro1->setGeometry(108, 638, 800, 40);
+    LabelCentro1->setAlignment(Qt::AlignCenter);
+    LabelCentro = Etiqueta(contenido, "LabelCentro");
+    LabelCentro->setGeometry(110, 640, 800, 40);
+    LabelCentro->setAlignment(Qt::AlignCenter);
+
+    Bocadillo1 = Etiqueta(contenido, "Bocadillo1");
+    Bocadillo1->setGeometry(240, 176, 195, 140);
+    Bocadillo1->setPixmap(QPixmap::fromImage(ImagenBocadillo));
+    Bocadillo1->hide();
+    LabelBocadillo1 = Etiqueta(contenido, "LabelBocadillo1");
+    LabelBocadillo1->move(248, 200);
+    LabelBocadillo1->setFixedWidth(180);
+    LabelBocadillo1->setWordWrap(true);
+    LabelBocadillo1->hide();
+    labelBocadillo2 = Etiqueta(contenido, "labelBocadillo2");
+    labelBocadillo2->move(248, 200);
+    labelBocadillo2->setFixedWidth(180);
+    labelBocadillo2->setWordWrap(true);
+    labelBocadillo2->hide();
+
+    anda = Etiqueta(contenido, "anda");
+    anda->hide();
+
+    auto temporizador = [this](const char* nombre, int intervalo, void (Tform0::*tic)()) {
+        auto* t = new QTimer(this);
+        t->setObjectName(QString::fromLatin1(nombre));
+        t->setInterval(intervalo);
+        connect(t, &QTimer::timeout, this, tic);
+        return t;
+    };
+    piloto = temporizador("piloto", 200, &Tform0::pilotoTimer);
+    TimerTexto = temporizador("TimerTexto", 3000, &Tform0::TimerTextoTimer);
+    TimerPuerta = temporizador("TimerPuerta", 200, &Tform0::TimerPuertaTimer);
+    TimerZoom = temporizador("TimerZoom", 100, &Tform0::TimerZoomTimer);
+
+    CrearPanelConfig();
+    CrearPanelCursos();
+
+    // Clicks and hover on the labels and the sign.
+    for (QLabel* l : {LabelCarreras, LabelCat, LabelIti, LabelFpS, LabelFPM, LabelFPip, LabelCurEsp, LabelProfe,
+                      LabelCuesB, LabelCuesE, LabelConfig, LabelAsistente, LabelDejar, ImageDejar}) {
+        l->setMouseTracking(true);
+        l->installEventFilter(this);
+    }
+    // The window sees Esc before any of its controls.
+    for (QWidget* w : contenido->findChildren<QWidget*>()) w->installEventFilter(this);
+    // LabelCarreras and LabelCat show their hints once the walk is over.
+    MostrarPista(LabelCarreras, false);
+    MostrarPista(LabelCat, false);
+}
+
+void Tform0::CrearPanelConfig() {
+    PanelConfig = new QWidget(contenido);
+    PanelConfig->setObjectName(QStringLiteral("PanelConfig"));
+    PanelConfig->setGeometry(448, 184, 344, 296);
+    PanelConfig->hide();
+    PanelCofiIdioma = new QWidget(PanelConfig);
+    PanelCofiIdioma->setObjectName(QStringLiteral("PanelCofiIdioma"));
+    PanelCofiIdioma->setGeometry(40, 32, 162, 145);
+    ColorDeFondo(PanelCofiIdioma, Qt::white);
+    Label11 = Etiqueta(PanelCofiIdioma, "Label11");
+    Label11->move(27, 8);
+    Label11->setText(QStringLiteral("Idioma"));
+    auto radio = [this](const char* nombre, const QString& texto, int y) {
+        auto* r = new QRadioButton(texto, PanelCofiIdioma);
+        r->setObjectName(QString::fromLatin1(nombre));
+        r->setGeometry(27, y, 130, 20);
+        return r;
+    };
+    cas = radio("cas", QStringLiteral("Castellano"), 40);
+    cat = radio("cat", QStringLiteral("Catal./Valenc."), 64);
+    gal = radio("gal", QStringLiteral("Galego"), 88);
+    eus = radio("eus", QStringLiteral("Euskera"), 112);
+    cas->setChecked(true);
+    ButtonGrabar = Boton(PanelConfig, "ButtonGrabar", QRect(40, 208, 128, 25), QStringLiteral("Grabar cambios"));
+    ButtonRetroConf = Boton(PanelConfig, "ButtonRetroConf", QRect(224, 208, 88, 25), QStringLiteral("Retroceder"));
+    Label12 = Etiqueta(PanelConfig, "Label12");
+    Label12->setGeometry(8, 248, 322, 40);
+    Label12->setWordWrap(true);
+    Label12->setText(QStringLiteral("Habrá que reinciar el programa para que los cambios...."));
+    connect(ButtonGrabar, &QPushButton::clicked, this, &Tform0::ButtonGrabarClick);
+    connect(ButtonRetroConf, &QPushButton::clicked, this, &Tform0::ButtonRetroConfClick);
+}
+
+void Tform0::CrearPanelCursos() {
+    PanelEspeG = new QWidget(contenido);
+    PanelEspeG->setObjectName(QStringLiteral("PanelEspeG"));
+    PanelEspeG->setGeometry(0, 0, 1330, 750);
+    PanelEspeG->hide();
+    degradeini = Etiqueta(PanelEspeG, "degradeini");
+    degradeini->setGeometry(0, 0, 1330, 750);
+    degradeini->setScaledContents(true);
+
+    auto sombreada = [this](const char* nombre, const QRect& lugar) {
+        auto* l = new EtiquetaSombra(PanelEspeG);
+        l->setObjectName(QString::fromLatin1(nombre));
+        l->setGeometry(lugar);
+        l->setAlignment(Qt::AlignCenter);
+        return l;
+    };
+    RxLabelEspe = sombreada("RxLabelEspe", QRect(0, 40, 1330, 40));
+    RxLabelAno = sombreada("RxLabelAno", QRect(0, 612, 1330, 40));
+    ButtonRetroEspe = Boton(PanelEspeG, "ButtonRetroEspe", QRect(605, 670, 120, 30));
+    connect(ButtonRetroEspe, &QPushButton::clicked, this, &Tform0::ButtonRetroEspeClick);
+
+    Panelsel = new QWidget(PanelEspeG);
+    Panelsel->setObjectName(QStringLiteral("Panelsel"));
+    Panelsel->setGeometry(282, 110, 766, 496);
+    for (int n = 1; n <= 2; ++n) {
+        auto* g = new QTableWidget(Panelsel);
+        g->setObjectName(n == 1 ? QStringLiteral("reja") : QStringLiteral("reja2"));
+        g->setGeometry(n == 1 ? QRect(8, 0, 750, 311) : QRect(8, 328, 750, 160));
+        g->setHorizontalHeader(new CabeceraReja(this, n, g));
+        g->setColumnCount(2);
+        g->setColumnWidth(0, 250);
+        g->setColumnWidth(1, 450);
+        g->horizontalHeader()->setFixedHeight(30);
+        g->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        g->verticalHeader()->hide();
+        g->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        g->verticalHeader()->setDefaultSectionSize(30);
+        g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        g->setSelectionMode(QAbstractItemView::SingleSelection);
+        g->setSelectionBehavior(QAbstractItemView::SelectItems);
+        g->setItemDelegate(new DelegadoReja(this, n, g));
+        g->setMouseTracking(true);
+        g->viewport()->setMouseTracking(true);
+        g->viewport()->installEventFilter(this);
+        g->horizontalHeader()->installEventFilter(this);
+        (n == 1 ? reja : reja2) = g;
+    }
+}
 
 void Tform0::FormCreate() {
     Enlace& e = Enlace::actual();
-    // The windows' loads start from a clear flag; only the sign and the degrees
-    // window's loads decide now whether the program goes on.
+    // 1. Border and scroll bars; the windows' loads start from a clear flag: only
+    // the sign and the degrees window's loads decide now whether the program goes on.
     e.ErrorArranque = false;
     PrepararVentana(*this, QStringLiteral("form0"), e.AnchoVentana, e.AltoVentana);
     setWindowTitle(QStringLiteral("Varmeta"));
+    const bool pantallaBaja = e.AltoPantalla > 0 && e.AltoPantalla < e.AltoPantallaMinimo;
+    Qt::WindowFlags marco = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint;
+    if (pantallaBaja) {
+        // A sizeable border, and scroll bars over the corridor.
+        setWindowFlags(marco | Qt::WindowMaximizeButtonHint);
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        desplazamiento->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        desplazamiento->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    } else {
+        setWindowFlags(marco);
+        setFixedSize(e.AnchoVentana, e.AltoVentana);
+    }
+    resize(e.AnchoVentana, e.AltoVentana);
+    contenido->resize(e.AnchoVentana, e.AltoVentana);
+    move(0, 0);
+    if (const QScreen* pantalla = QGuiApplication::primaryScreen()) {
+        const QRect r = pantalla->availableGeometry();
+        move(std::max(r.x(), r.x() + (r.width() - width()) / 2), std::max(r.y(), r.y() + (r.height() - height()) / 2));
+        e.AjusteFuente = pantalla->logicalDotsPerInch() > 100 ? -2 : 0;
+    } else {
+        e.AjusteFuente = 0;
+    }
+    e.MenuGMAnimado = true;
+    e.ModoAsistente = false;
+    InstalarPistasDuraderas();
 
+    // 2. The sign picture; the shared frame buffer.
     CreacionProtegida(*this, [&] {
-        ImageDejar = new QLabel(this);
-        ImageDejar->setObjectName(QStringLiteral("ImageDejar"));
-        ImageDejar->move(994, 312);
         const QString ruta = e.RutaDatos(e.NombreRotulo);
         if (QFileInfo(ruta).isFile()) {
             QImage rotulo;
@@ -39,13 +485,91 @@ void Tform0::FormCreate() {
             e.ErrorArranque = true;
         }
     });
-    // Without its sign the program ends once every window exists (and the rest
-    // of the window's set-up, when there is more, is skipped).
-    if (e.ErrorArranque) Aplicacion::Terminar();
+    e.BitmapFigura = QImage(kTamFigura, QImage::Format_ARGB32_Premultiplied);
+    e.BitmapFigura.fill(Qt::transparent);
+    // Without its sign the program ends once every window exists, and the rest of
+    // the set-up is skipped.
+    if (e.ErrorArranque) {
+        Aplicacion::Terminar();
+        return;
+    }
+
+    CreacionProtegida(*this, [&] {
+        // 3. The animations from their start.
+        andar_ = Andar();
+        subida_ = Subida();
+        zoomVisible_ = false;
+
+        // 4. The tiled wall over the whole window.
+        mosaico->setGeometry(0, 0, contenido->width(), contenido->height());
+        mosaico->show();
+        mosaico->update();
+
+        // 5. Captions, hints, fonts and colours.
+        const QColor etiquetas = ColorWin(e.ColorEtiquetas);
+        for (QLabel* l : contenido->findChildren<QLabel*>()) {
+            if (l->parentWidget() != contenido) continue;
+            l->setFont(Letra(e.FuenteGeneral, 10, true));
+        }
+        for (const LugarEtiqueta& lugar : EtiquetasPrincipal()) {
+            QLabel* l = contenido->findChild<QLabel*>(QString::fromLatin1(lugar.nombre));
+            l->setText(TextoControlPrincipal(e, l->objectName()));
+            PonerPista(l, PistaControlPrincipal(e, l->objectName()));
+            ColorDeFondo(l, Qt::white);
+            ColorLetra(l, etiquetas);
+            if (l == LabelProfe) l->setFont(Letra(e.FuenteGeneral, 9, true));
+            l->setGeometry(lugar.izquierda, lugar.arriba, lugar.ancho, std::max(20, l->heightForWidth(lugar.ancho)));
+        }
+        LabelDejar->setText(TextoControlPrincipal(e, QStringLiteral("LabelDejar")));
+        LabelDejar->adjustSize();
+        ColorLetra(LabelDejar, ColorWin(0xFF0000));
+        PonerPista(LabelDejar, PistaControlPrincipal(e, QStringLiteral("LabelDejar")));
+        PonerPista(ImageDejar, PistaControlPrincipal(e, QStringLiteral("ImageDejar")));
+        for (QLabel* l : {LabelBocadillo1, labelBocadillo2}) {
+            l->setText(TextoControlPrincipal(e, l->objectName()));
+            l->setFont(Letra(e.FuenteGeneral, 9, true));
+            ColorLetra(l, Qt::black);
+            l->adjustSize();
+        }
+        for (QLabel* l : {LabelCentro1, LabelCentro}) {
+            l->setText(TextoControlPrincipal(e, l->objectName()));
+            l->setFont(Letra(e.FuenteGeneral, 15, true));
+        }
+        ColorLetra(LabelCentro, etiquetas);
+        ColorLetra(LabelCentro1, Qt::white);
+        for (QPushButton* b : findChildren<QPushButton*>()) b->setFont(Letra(e.FuenteGeneral, b->font().pointSize(), false));
+        BotRetroce->setText(TextoControlPrincipal(e, QStringLiteral("BotRetroce")));
+        for (QPushButton* b : {BotRetroce, ButtonRetroEspe}) EstiloBotonDegradado(b, e.FuenteGeneral, b == BotRetroce);
+        BotRetroce->show();
+        for (QWidget* panel : {PanelConfig, Panelsel}) ColorDeFondo(panel, ColorWin(e.ColorFondo));
+
+        // 6. The figure walks in.
+        anda->move(kInicioFiguraX, kInicioFiguraY);
+        anda->resize(kTamFigura);
+        anda->setPixmap(QPixmap::fromImage(ImageList1.value(0)));
+        anda->show();
+        anda->raise();
+        piloto->start();
+    });
 }
 
+// ---------------------------------------------------------------------------
+// Showing, keys and exit
+
 void Tform0::FormShow() {
+    Enlace& e = Enlace::actual();
+    if (e.ErrorArranque && !salidaConfirmada_ && !e.Liberado()) {
+        // A later window's loads failed: the program should end.
+        if (FormCloseQuery()) {
+            salidaConfirmada_ = true;
+            FormClose();
+            hide();
+        }
+    }
     if (TBienvenida* bienvenida = ventanas().Bienvenida) bienvenida->close();
+    if (salidaConfirmada_) return;
+    raise();
+    activateWindow();
 }
 
 void Tform0::showEvent(QShowEvent* evento) {
@@ -54,3 +578,462 @@ void Tform0::showEvent(QShowEvent* evento) {
     // task bar), counts as showing the window.
     if (!evento->spontaneous()) FormShow();
 }
+
+void Tform0::FormKeyDown(int tecla) {
+    if (tecla == Qt::Key_Escape) close();
+}
+
+void Tform0::keyPressEvent(QKeyEvent* evento) {
+    if (evento->key() == Qt::Key_Escape) {
+        FormKeyDown(Qt::Key_Escape);
+        evento->accept();
+        return;
+    }
+    QWidget::keyPressEvent(evento);
+}
+
+bool Tform0::FormCloseQuery() {
+    for (QTimer* t : {piloto, TimerTexto, TimerPuerta, TimerZoom}) t->stop();
+    TForm4* aviso = ventanas().Form4;
+    if (!aviso) return false;
+    Enlace& e = Enlace::actual();
+    if (aviso->Preguntar(e.Texto(49)) != plataforma::RespuestaSi) return false;
+    e.LiberarDatos();
+    Aplicacion::Terminar();
+    return true;
+}
+
+void Tform0::FormClose() {
+    // The shared data are gone: nothing of the corridor is drawn again.
+    zoomVisible_ = false;
+}
+
+void Tform0::closeEvent(QCloseEvent* evento) {
+    if (salidaConfirmada_ || FormCloseQuery()) {
+        salidaConfirmada_ = true;
+        FormClose();
+        evento->accept();
+    } else {
+        evento->ignore();
+    }
+}
+
+void Tform0::BotRetroceClick() { close(); }
+
+// ---------------------------------------------------------------------------
+// The walk and the bubble
+
+void Tform0::pilotoTimer() {
+    const int cuadro = andar_.Paso();
+    anda->setPixmap(QPixmap::fromImage(ImageList1.value(cuadro)));
+    anda->move(andar_.x, andar_.y);
+    if (!andar_.terminado) return;
+    piloto->stop();
+    TimerTexto->start();
+    MostrarPista(LabelCarreras, true);
+    MostrarPista(LabelCat, true);
+    Bocadillo1->show();
+    Bocadillo1->raise();
+    LabelBocadillo1->show();
+    LabelBocadillo1->raise();
+}
+
+void Tform0::TimerTextoTimer() {
+    LabelBocadillo1->hide();
+    labelBocadillo2->show();
+    labelBocadillo2->raise();
+    TimerTexto->stop();
+}
+
+// ---------------------------------------------------------------------------
+// Hover colours
+
+void Tform0::EtiquetaMouseMove(QLabel* etiqueta) {
+    if (!etiqueta) return;
+    ColorLetra(etiqueta == ImageDejar ? LabelDejar : etiqueta, ColorWin(Enlace::actual().ColorResalte));
+}
+
+void Tform0::mosaicoMouseMove() {
+    const Enlace& e = Enlace::actual();
+    ColorLetra(LabelDejar, ColorWin(e.ColorDejar));
+    for (const LugarEtiqueta& l : EtiquetasPrincipal())
+        ColorLetra(contenido->findChild<QLabel*>(QString::fromLatin1(l.nombre)), ColorWin(e.ColorEtiquetas));
+}
+
+// ---------------------------------------------------------------------------
+// The doors
+
+void Tform0::PulsarPuerta(int numero, QLabel* etiqueta) {
+    PuertaElegida = numero;
+    if (numero <= 2) {
+        MostrarPista(LabelCarreras, true);
+        MostrarPista(LabelCat, true);
+    }
+    AbrirPuerta(etiqueta);
+}
+
+void Tform0::LabelCarrerasClick() { PulsarPuerta(1, LabelCarreras); }
+void Tform0::LabelCatClick() { PulsarPuerta(2, LabelCat); }
+void Tform0::LabelItiClick() { PulsarPuerta(3, LabelIti); }
+void Tform0::LabelFpSClick() { PulsarPuerta(4, LabelFpS); }
+void Tform0::LabelFPMClick() { PulsarPuerta(5, LabelFPM); }
+void Tform0::LabelFPipClick() { PulsarPuerta(6, LabelFPip); }
+void Tform0::LabelProfeClick() { PulsarPuerta(7, LabelProfe); }
+void Tform0::LabelCuesBClick() { PulsarPuerta(8, LabelCuesB); }
+void Tform0::LabelCuesEClick() { PulsarPuerta(9, LabelCuesE); }
+void Tform0::LabelAsistenteClick() { PulsarPuerta(11, LabelAsistente); }
+
+void Tform0::AbrirPuerta(QLabel* etiqueta) {
+    if (!etiqueta) return;
+    const Enlace& e = Enlace::actual();
+    piloto->stop();
+    TimerTexto->stop();
+    ColorDeFondo(etiqueta, ColorWin(e.ColorFondo));
+    Bocadillo1->hide();
+    LabelBocadillo1->hide();
+    labelBocadillo2->hide();
+    MostrarPista(etiqueta, false);
+    etiquetaPuerta_ = etiqueta;
+    subida_.Empezar(PuertaElegida, AnclaPuerta(PuertaElegida, etiqueta->x()));
+    TimerPuerta->start();
+}
+
+void Tform0::TimerPuertaTimer() {
+    LabelBocadillo1->hide();
+    labelBocadillo2->hide();
+    QPoint lugar;
+    int cuadro = 0;
+    const bool fin = subida_.PasoSubida(lugar, cuadro);
+    anda->setPixmap(QPixmap::fromImage(ImageListPuerta.value(cuadro)));
+    anda->move(lugar);
+    anda->show();
+    anda->raise();
+    if (!fin) return;
+    TimerPuerta->stop();
+    TimerZoom->start();
+    anda->hide();
+}
+
+void Tform0::TimerZoomTimer() {
+    if (subida_.PasoZoom()) {
+        rectZoom_ = RectanguloZoom(subida_.puerta, subida_.k, Enlace::actual().BitmapParte.size());
+        zoomVisible_ = true;
+        mosaico->update();
+        return;
+    }
+    TimerZoom->stop();
+    if (etiquetaPuerta_) MostrarPista(etiquetaPuerta_, true);
+    hide();
+    // The zoomed door is not part of the wall: it is gone when the window comes back.
+    zoomVisible_ = false;
+    mosaico->update();
+    AbrirSeccion(subida_.puerta);
+}
+
+void Tform0::PintarPared(QPainter& lienzo) {
+    if (!Enlace::hayActual()) return;
+    const Enlace& e = Enlace::actual();
+    PintarMosaico(lienzo, mosaico->size(), e.BitmapParte);
+    if (!zoomVisible_ || e.BitmapParte.isNull()) return;
+    lienzo.drawImage(QRectF(rectZoom_), e.BitmapParte);
+    lienzo.drawImage(QPoint(subida_.ancla.x(), subida_.ultimaY), ImageListPuerta.value(4));
+}
+
+void Tform0::AbrirSeccion(int numero) {
+    const Puerta* puerta = BuscarPuerta(numero);
+    if (!puerta) return;
+    Enlace& e = Enlace::actual();
+    Ventanas& v = ventanas();
+    switch (puerta->destino) {
+        case DestinoPuerta::Grados:
+            if (v.Form1) v.Form1->botinformacionClick();
+            Mostrar(v.Form1);
+            break;
+        case DestinoPuerta::Catalogo:
+            Mostrar(v.FormCat);
+            break;
+        case DestinoPuerta::Itinerarios:
+            VerControl(v.Form2, "BotLOMCE", true);
+            VerControl(v.Form2, "botCuestio", false);
+            Mostrar(v.Form2);
+            break;
+        case DestinoPuerta::Superior:
+            VerControl(v.Form8, "LabelFP1", true);
+            VerControl(v.Form8, "PanelFP", true);
+            Mostrar(v.Form8);
+            break;
+        case DestinoPuerta::Medio:
+            e.MenuGMAnimado = false;
+            if (v.Form3)
+                if (auto* heli = v.Form3->findChild<QTimer*>(QStringLiteral("heli"))) heli->stop();
+            Mostrar(v.Form3);
+            break;
+        case DestinoPuerta::Basico:
+            e.PorTitulo = true;
+            e.PorLugar = false;
+            e.PasoAyuda = 0;
+            VerControl(v.FIniPro, "ListSelFp", true);
+            VerControl(v.FIniPro, "BotLug", true);
+            VerControl(v.FIniPro, "BotRetrocederFP", true);
+            Mostrar(v.FIniPro);
+            break;
+        case DestinoPuerta::Profesiones:
+            if (v.profe) v.profe->BotCuestioClick();
+            Mostrar(v.profe);
+            break;
+        case DestinoPuerta::Consejo:
+            Mostrar(v.FormCon);
+            break;
+        case DestinoPuerta::ItinerariosCuestionario:
+            VerControl(v.Form2, "BotLOMCE", false);
+            VerControl(v.Form2, "botCuestio", true);
+            if (v.Form2)
+                if (QWidget* degradado = v.Form2->findChild<QWidget*>(QStringLiteral("degradeIti"))) {
+                    degradado->setGeometry(0, 0, v.Form2->width(), v.Form2->height());
+                    degradado->show();
+                }
+            Mostrar(v.Form2);
+            break;
+        case DestinoPuerta::Asistente:
+            e.ModoAsistente = true;
+            Mostrar(v.Form5);
+            break;
+    }
+}
+
+void Tform0::LabelDejarClick() {
+    Enlace::actual().PasoAyuda = 0;
+    hide();
+    Mostrar(ventanas().Certifica);
+}
+
+void Tform0::ImageDejarMouseUp() { LabelDejarClick(); }
+
+// ---------------------------------------------------------------------------
+// Mouse on the labels and the grids
+
+bool Tform0::eventFilter(QObject* objeto, QEvent* evento) {
+    const QEvent::Type tipo = evento->type();
+    if (tipo == QEvent::KeyPress && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Escape) {
+        FormKeyDown(Qt::Key_Escape);
+        return true;
+    }
+    if (tipo != QEvent::MouseMove && tipo != QEvent::MouseButtonRelease) return QWidget::eventFilter(objeto, evento);
+    auto* raton = static_cast<QMouseEvent*>(evento);
+    for (int n = 1; n <= 2; ++n) {
+        QTableWidget* g = Reja(n);
+        if (!g) continue;
+        int columna = -1, fila = -1;
+        if (objeto == g->viewport()) {
+            const QModelIndex i = g->indexAt(raton->position().toPoint());
+            if (i.isValid()) {
+                columna = i.column();
+                fila = i.row() + 1;
+            }
+        } else if (objeto == g->horizontalHeader()) {
+            columna = g->horizontalHeader()->logicalIndexAt(raton->position().toPoint());
+            fila = 0;
+        } else {
+            continue;
+        }
+        if (tipo == QEvent::MouseMove) {
+            n == 1 ? rejaMouseMove(columna, fila) : reja2MouseMove(columna, fila);
+        } else if (raton->button() == Qt::LeftButton) {
+            n == 1 ? rejaMouseUp(columna, fila) : reja2MouseUp(columna, fila);
+        }
+        return QWidget::eventFilter(objeto, evento);
+    }
+    auto* etiqueta = qobject_cast<QLabel*>(objeto);
+    if (!etiqueta) return QWidget::eventFilter(objeto, evento);
+    if (tipo == QEvent::MouseMove) {
+        EtiquetaMouseMove(etiqueta);
+        return false;
+    }
+    if (raton->button() != Qt::LeftButton || !etiqueta->rect().contains(raton->position().toPoint())) return false;
+    if (etiqueta == LabelCarreras) LabelCarrerasClick();
+    else if (etiqueta == LabelCat) LabelCatClick();
+    else if (etiqueta == LabelIti) LabelItiClick();
+    else if (etiqueta == LabelFpS) LabelFpSClick();
+    else if (etiqueta == LabelFPM) LabelFPMClick();
+    else if (etiqueta == LabelFPip) LabelFPipClick();
+    else if (etiqueta == LabelProfe) LabelProfeClick();
+    else if (etiqueta == LabelCuesB) LabelCuesBClick();
+    else if (etiqueta == LabelCuesE) LabelCuesEClick();
+    else if (etiqueta == LabelAsistente) LabelAsistenteClick();
+    else if (etiqueta == LabelCurEsp) LabelCurEspClick();
+    else if (etiqueta == LabelConfig) LabelConfigClick();
+    else if (etiqueta == LabelDejar) LabelDejarClick();
+    else if (etiqueta == ImageDejar) ImageDejarMouseUp();
+    else return false;
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Configuration panel
+
+void Tform0::LabelConfigClick() {
+    PanelConfig->show();
+    PanelConfig->raise();
+}
+
+void Tform0::ButtonGrabarClick() {
+    Enlace& e = Enlace::actual();
+    int nuevo = 0;
+    for (QRadioButton* r : {cas, cat, gal, eus})
+        if (r->isChecked()) nuevo = CodigoIdiomaBoton(r->objectName());
+    // The language stored now; the running interface keeps its own until the next start.
+    const int guardado = e.RegistroCentro.size() > kPosIdiomaRegistro
+                             ? static_cast<std::uint8_t>(e.RegistroCentro.at(kPosIdiomaRegistro))
+                             : e.Idioma;
+    const std::uint8_t enUso = e.Idioma;
+    e.Idioma = static_cast<std::uint8_t>(nuevo);
+    const bool grabado = e.GrabarIdioma(e.RutaDatos(QStringLiteral("clave25")));  // it reports a failure itself
+    e.Idioma = enUso;
+    if (grabado && nuevo != guardado) plataforma::mensajes().Mostrar(QStringLiteral("Recuerda que hay que reiniciar el Varmeta"));
+    PanelConfig->hide();
+}
+
+void Tform0::ButtonRetroConfClick() { PanelConfig->hide(); }
+
+// ---------------------------------------------------------------------------
+// Specialisation courses
+
+void Tform0::LabelCurEspClick() {
+    Enlace& e = Enlace::actual();
+    // 1. The panel over the whole window, its background, titles and grids.
+    PanelEspeG->setGeometry(0, 0, contenido->width(), contenido->height());
+    PanelEspeG->show();
+    PanelEspeG->raise();
+    QImage fondo;
+    if (fondo.load(e.RutaDatos(QStringLiteral("fondo.jpg"))))
+        degradeini->setPixmap(QPixmap::fromImage(fondo.scaled(1330, 750)));
+    else
+        degradeini->clear();
+    degradeini->setGeometry(0, 0, 1330, 750);
+    const QColor etiquetas = ColorWin(e.ColorEtiquetas);
+    for (QLabel* l : {RxLabelEspe, RxLabelAno}) {
+        auto* s = static_cast<EtiquetaSombra*>(l);
+        s->sombra = 2;
+        s->colorSombra = ColorWin(e.ColorSombra);
+        ColorLetra(l, etiquetas);
+        l->setFont(Letra(e.FuenteGeneral, 16, true));
+        l->setAttribute(Qt::WA_TranslucentBackground);
+        l->setAutoFillBackground(false);
+    }
+    RxLabelEspe->setText(e.Texto(572));
+    RxLabelAno->setText(QuitarBlancosFinales(e.NombreCentro) + QStringLiteral(" - ") + QString::fromLatin1(kCurso));
+    ButtonRetroEspe->setText(e.Texto(82));
+    for (QTableWidget* g : {reja, reja2}) {
+        g->setFont(Letra(e.FuenteListas, 10, false));
+        QPalette p = g->palette();
+        p.setColor(QPalette::Base, ColorWin(e.ColorListas));
+        g->setPalette(p);
+    }
+
+    // 2-3. The two lists of courses.
+    LineasCursosEspe lineas;
+    QString error;
+    const QString ruta = e.RutaIdioma(QStringLiteral("cursespe"));
+    if (LeerCursosEspe(ruta, lineas, error)) {
+        PartirCursosEspe(ruta, lineas, cursos_, error);
+    } else {
+        cursos_ = CursosEspe();
+    }
+    if (!error.isEmpty()) plataforma::mensajes().Mostrar(error);
+
+    // 4.
+    ButDondeClick();
+}
+
+void Tform0::ButDondeClick() {
+    for (int n = 1; n <= 2; ++n) {
+        QTableWidget* g = Reja(n);
+        const QList<CursoEspe>& lista = n == 1 ? cursos_.lista1 : cursos_.lista2;
+        const Enlace& e = Enlace::actual();
+        g->clearContents();
+        g->setRowCount(static_cast<int>(lista.size()));
+        g->setHorizontalHeaderLabels({CortarBytes(e.Texto(583), 12), CabeceraRejaCursos(e, n)});
+        for (int r = 0; r < lista.size(); ++r) {
+            g->setItem(r, 0, new QTableWidgetItem(lista[r].titulo));
+            g->setItem(r, 1, new QTableWidgetItem(lista[r].texto));
+        }
+        g->clearSelection();
+        g->setCurrentIndex(QModelIndex());
+        PonerPistaReja(n, QString(), false);
+    }
+}
+
+void Tform0::ButtonRetroEspeClick() { PanelEspeG->hide(); }
+
+void Tform0::DibujarCelda(QPainter& lienzo, int numReja, int columna, int fila, const QRect& celda) {
+    const Enlace& e = Enlace::actual();
+    const QList<CursoEspe>& lista = numReja == 1 ? cursos_.lista1 : cursos_.lista2;
+    const CeldaCurso c = CeldaRejaCursos(e, lista, numReja, columna, fila);
+    lienzo.save();
+    lienzo.setClipRect(celda);
+    lienzo.fillRect(celda, c.fondo);
+    if (c.icono >= 0 && c.icono < ImageListIconos.size())
+        lienzo.drawImage(celda.topLeft() + c.posIcono, ImageListIconos[c.icono]);
+    if (c.iconoDireccion) lienzo.drawImage(celda.topLeft() + c.posIcono, ImagenDireccion);
+    if (!c.texto.isEmpty()) {
+        QFont letra = Reja(numReja)->font();
+        letra.setBold(c.negrita);
+        lienzo.setFont(letra);
+        lienzo.setPen(c.colorTexto);
+        const QPoint origen = celda.topLeft() + c.posTexto;
+        lienzo.drawText(QRect(origen, celda.bottomRight()), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, c.texto);
+    }
+    lienzo.restore();
+}
+
+void Tform0::rejaDrawCell(QPainter& lienzo, int columna, int fila, const QRect& celda) {
+    DibujarCelda(lienzo, 1, columna, fila, celda);
+}
+
+void Tform0::reja2DrawCell(QPainter& lienzo, int columna, int fila, const QRect& celda) {
+    DibujarCelda(lienzo, 2, columna, fila, celda);
+}
+
+void Tform0::PonerPistaReja(int numReja, const QString& pista, bool mano) {
+    QTableWidget* g = Reja(numReja);
+    g->viewport()->setToolTip(pista);
+    g->horizontalHeader()->setToolTip(pista);
+    if (mano) {
+        g->viewport()->setCursor(Qt::PointingHandCursor);
+        g->horizontalHeader()->setCursor(Qt::PointingHandCursor);
+    } else {
+        g->viewport()->unsetCursor();
+        g->horizontalHeader()->unsetCursor();
+    }
+}
+
+QString Tform0::PistaReja(int numReja) const { return Reja(numReja)->viewport()->toolTip(); }
+
+void Tform0::rejaMouseMove(int columna, int fila) {
+    bool mano = false;
+    const QString pista = PistaRejaCursos(cursos_.lista1, 1, columna, fila, nullptr, &mano);
+    PonerPistaReja(1, pista, mano);
+}
+
+void Tform0::reja2MouseMove(int columna, int fila) {
+    bool cancelar = false, mano = false;
+    const QString pista = PistaRejaCursos(cursos_.lista2, 2, columna, fila, &cancelar, &mano);
+    if (cancelar) {
+        QToolTip::hideText();
+        return;
+    }
+    PonerPistaReja(2, pista, mano);
+}
+
+void Tform0::AbrirCurso(const QList<CursoEspe>& lista, int columna, int fila) {
+    bool hay = false;
+    const QString direccion = DireccionDeClic(lista, columna, fila, &hay);
+    if (!hay) return;
+    // Only a valid http or https address reaches the browser.
+    if (!plataforma::AbrirDireccion(direccion))
+        plataforma::mensajes().Mostrar(QStringLiteral("No se puede abrir la dirección de Internet \"") + direccion +
+                                       QStringLiteral("\""));
+}
+
+void Tform0::rejaMouseUp(int columna, int fila) { AbrirCurso(cursos_.lista1, columna, fila); }
+void Tform0::reja2MouseUp(int columna, int fila) { AbrirCurso(cursos_.lista2, columna, fila); }

@@ -11,4 +11,7 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
 
     void FormCreate();
+
+    // Prepares the degrees menu before the main window shows this window.
+    void botinformacionClick() {}
 };

@@ -10,4 +10,7 @@ public:
     explicit Tprofe(QWidget* parent = nullptr);
 
     void FormCreate();
+
+    // Starts the professions questionnaire before the window is shown.
+    void BotCuestioClick() {}
 };

@@ -1,0 +1,858 @@
+// The main window over a whole start-up on a fixture folder: its controls, the
+// walk and the bubble, the doors driven tick by tick, the leave-school sign, the
+// quit question, the configuration panel and the specialisation courses.
+#include "comun/carpeta_prueba.h"
+
+#include "core/arranque.h"
+#include "core/asistente.h"
+#include "core/aviso.h"
+#include "core/bienvenidaU.h"
+#include "core/enlace.h"
+#include "core/principal.h"
+#include "core/ventanas.h"
+#include "degrees/grados.h"
+#include "guidance/formconsejo.h"
+#include "guidance/itinerarios.h"
+#include "guidance/profeU.h"
+#include "platform/abrir.h"
+#include "platform/aplicacion.h"
+#include "platform/dialogos.h"
+#include "platform/mensajes.h"
+#include "platform/pagina.h"
+#include "platform/reloj.h"
+#include "vocational/catU.h"
+#include "vocational/certifiU.h"
+#include "vocational/inipro.h"
+#include "vocational/medio.h"
+#include "vocational/superior.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+QApplication& App() { return *static_cast<QApplication*>(QCoreApplication::instance()); }
+
+// The courses file of the fixtures: S = 8, two records in the first list, three in
+// the second (one without a family, the last with its first line only).
+QByteArray CursosPrueba() {
+    return CarpetaPrueba::Lineas({QStringLiteral("8"),
+                                  QStringLiteral("03Agricultura de precisión"), QStringLiteral("Drones en el campo"),
+                                  QStringLiteral("https://www.todofp.es/agricultura"),
+                                  QStringLiteral("20Cultivos celulares"), QStringLiteral("Laboratorio"),
+                                  QStringLiteral("https://www.todofp.es/cultivos"),
+                                  QStringLiteral("16Ciberseguridad"), QStringLiteral("Redes seguras"),
+                                  QStringLiteral("file:///etc/passwd"),
+                                  QString(), QStringLiteral("Sin familia"), QStringLiteral("http://www.todofp.es/libre"),
+                                  QStringLiteral("01Deporte adaptado")});
+}
+
+class PruebaPrincipal : public ::testing::Test {
+protected:
+    void SetUp() override {
+        plataforma::instalarMensajes(&mensajes);
+        plataforma::instalarReloj(&reloj);
+        plataforma::instalarDialogos(&dialogos);
+        plataforma::instalarAbridor(&abridor);
+        plataforma::instalarPagina(&pagina);
+        ReiniciarIconoFamilia();
+    }
+    void TearDown() override {
+        CerrarPrograma();
+        Aplicacion::ReiniciarTerminacion();
+        plataforma::instalarPagina(nullptr);
+        plataforma::instalarAbridor(nullptr);
+        plataforma::instalarDialogos(nullptr);
+        plataforma::instalarReloj(nullptr);
+        plataforma::instalarMensajes(nullptr);
+    }
+
+    // Starts the program on the folder; false when it did not get to the loop.
+    bool Arrancar(CarpetaPrueba& c) {
+        if (!c.valida()) return false;
+        c.escribir(c.enIdioma(QStringLiteral("cursespe")), CursosPrueba());
+        return ::Arrancar(App(), c.programa(), false).fin == FinArranque::Preparada;
+    }
+
+    static Enlace& E() { return Enlace::actual(); }
+    static Tform0& F() { return *ventanas().form0; }
+
+    // Runs the climb and the zoom to their end, tick by tick; the rectangles of the
+    // zoom in order.
+    static QList<QRect> TerminarPuerta() {
+        Tform0& f = F();
+        int tics = 0;
+        while (f.TimerPuerta->isActive() && tics++ < 20) f.TimerPuertaTimer();
+        QList<QRect> rects;
+        while (f.TimerZoom->isActive() && tics++ < 40) {
+            f.TimerZoomTimer();
+            if (!f.RectanguloPuerta().isEmpty()) rects << f.RectanguloPuerta();
+        }
+        return rects;
+    }
+
+    plataforma::MensajesGrabados mensajes;
+    plataforma::RelojGrabado reloj;
+    plataforma::DialogosGrabados dialogos;
+    plataforma::AbridorGrabado abridor;
+    plataforma::PaginaGrabada pagina;
+};
+
+// ---------------------------------------------------------------------------
+// Controls
+
+TEST_F(PruebaPrincipal, EtiquetasConSusTextosSitiosLetrasYColores) {
+    CarpetaPrueba c;
+    ASSERT_TRUE(Arrancar(c));
+    Tform0& f = F();
+    struct Caso {
+        const char* nombre;
+        QPoint lugar;
+        int ancho;
+        const char* texto;
+        const char* pista;  // what the tool tip shows now
+        int puntos;
+    };
+    const Caso casos[] = {
+        {"LabelCarreras", {72, 100}, 83, "T84", "", 10},  // its hint comes with the bubble
+        {"LabelCat", {297, 90}, 83, "T103", "", 10},
+        {"LabelIti", {522, 100}, 83, "T21", "T179\nT180", 10},
+        {"LabelFpS", {747, 100}, 83, "T513", "T318\nT316\nT317", 10},
+        {"LabelFPM", {972, 100}, 83, "T512", "T113\nT154\nT155\nT156\nT157\nT158\nT159", 10},
+        {"LabelFPip", {1197, 100}, 83, "T263", "T263\nT584", 10},
+        {"LabelCurEsp", {69, 500}, 110, "T514 - T572", "", 10},
+        {"LabelProfe", {297, 500}, 88, "T622 T623", "T641", 9},
+        {"LabelCuesB", {522, 480}, 83, "T8\nT9\nT10\nT11", "T305\nT301\nT302", 10},
+        {"LabelCuesE", {747, 480}, 83, "T8\nT9\nT10\nT12", "T305\nT509 T510", 10},
+        {"LabelConfig", {972, 490}, 83, "T121\nT396", "", 10},
+        {"LabelAsistente", {1197, 500}, 83, "T6", "", 10},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        auto* l = f.findChild<QLabel*>(QString::fromLatin1(k.nombre));
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(l->pos(), k.lugar);
+        EXPECT_EQ(l->width(), k.ancho);
+        EXPECT_EQ(l->text(), QString::fromLatin1(k.texto));
+        EXPECT_EQ(l->toolTip(), QString::fromLatin1(k.pista));
+        EXPECT_EQ(l->font().family(), QStringLiteral("Arial"));
+        EXPECT_EQ(l->font().pointSize(), k.puntos);
+        EXPECT_TRUE(l->font().bold());
+        EXPECT_EQ(l->palette().color(QPalette::Window), QColor(Qt::white));
+        EXPECT_EQ(l->palette().color(QPalette::WindowText), QColor(0, 0, 0x80));  // ColorEtiquetas $800000
+    }
+    EXPECT_EQ(f.LabelDejar->pos(), QPoint(1010, 316));
+    EXPECT_EQ(f.LabelDejar->text(), QStringLiteral("T587\nT588"));
+    EXPECT_EQ(f.LabelDejar->toolTip(), QStringLiteral("T580"));
+    EXPECT_EQ(f.ImageDejar->toolTip(), QStringLiteral("T580"));
+    EXPECT_EQ(f.LabelDejar->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    EXPECT_EQ(f.BotRetroce->pos(), QPoint(544, 312));
+    EXPECT_EQ(f.BotRetroce->height(), 30);
+    EXPECT_EQ(f.BotRetroce->text(), QStringLiteral("T222"));
+    EXPECT_TRUE(f.BotRetroce->font().bold());
+    EXPECT_EQ(f.BotRetroce->font().pointSize(), 8);
+    EXPECT_EQ(f.BotRetroce->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_FALSE(f.BotRetroce->isHidden());
+    EXPECT_EQ(f.LabelCentro->geometry(), QRect(110, 640, 800, 40));
+    EXPECT_EQ(f.LabelCentro1->geometry(), QRect(108, 638, 800, 40));
+    EXPECT_EQ(f.LabelCentro->text(), QStringLiteral("IES Peña Blanca  2024/25"));
+    EXPECT_EQ(f.LabelCentro->font().pointSize(), 15);
+    EXPECT_EQ(f.LabelCentro->palette().color(QPalette::WindowText), QColor(0, 0, 0x80));
+    EXPECT_EQ(f.LabelCentro1->palette().color(QPalette::WindowText), QColor(Qt::white));
+    EXPECT_EQ(f.Bocadillo1->geometry(), QRect(240, 176, 195, 140));
+    EXPECT_EQ(f.LabelBocadillo1->pos(), QPoint(248, 200));
+    EXPECT_EQ(f.LabelBocadillo1->text(), QStringLiteral("T264\nVarmeta.\nT175 2024/25."));
+    EXPECT_EQ(f.labelBocadillo2->text(), QStringLiteral("T16\nT265\nT266\nT267"));
+    EXPECT_EQ(f.LabelBocadillo1->font().pointSize(), 9);
+    EXPECT_EQ(f.mosaico->geometry(), QRect(0, 0, 1330, 750));
+    // The timers and their intervals; only the walk runs at creation.
+    EXPECT_EQ(f.piloto->interval(), 200);
+    EXPECT_EQ(f.TimerTexto->interval(), 3000);
+    EXPECT_EQ(f.TimerPuerta->interval(), 200);
+    EXPECT_EQ(f.TimerZoom->interval(), 100);
+    EXPECT_TRUE(f.piloto->isActive());
+    EXPECT_FALSE(f.TimerTexto->isActive() || f.TimerPuerta->isActive() || f.TimerZoom->isActive());
+    // The shared settings the window sets.
+    EXPECT_TRUE(E().MenuGMAnimado);
+    EXPECT_FALSE(E().ModoAsistente);
+    EXPECT_EQ(E().AjusteFuente, QGuiApplication::primaryScreen()->logicalDotsPerInch() > 100 ? -2 : 0);
+    EXPECT_EQ(E().BitmapFigura.size(), f.ImageList1[0].size());
+    // The window's pictures.
+    EXPECT_EQ(f.ImageList1.size(), 8);
+    EXPECT_EQ(f.ImageListPuerta.size(), 5);
+    EXPECT_EQ(f.ImageListIconos.size(), 43);
+    EXPECT_TRUE(mensajes.textos.isEmpty()) << mensajes.textos.join(" | ").toStdString();
+}
+
+TEST_F(PruebaPrincipal, LaParedEsElAzulejoRepetido) {
+    CarpetaPrueba c;
+    ASSERT_TRUE(Arrancar(c));
+    QImage pared(1330, 750, QImage::Format_RGB32);
+    pared.fill(Qt::black);
+    {
+        QPainter p(&pared);
+        F().PintarPared(p);
+    }
+    const QColor azulejo = E().BitmapParte.pixelColor(0, 0);
+    for (const QPoint& punto : {QPoint(0, 0), QPoint(224, 304), QPoint(225, 305), QPoint(1329, 749)})
+        EXPECT_EQ(pared.pixelColor(punto), azulejo) << punto.x() << "," << punto.y();
+}
+
+TEST_F(PruebaPrincipal, PantallaBajaConBordeYBarras) {
+    struct Caso {
+        int alto;
+        bool bajo;
+    };
+    for (const Caso& caso : {Caso{699, true}, Caso{700, false}, Caso{1080, false}}) {
+        SCOPED_TRACE(caso.alto);
+        CarpetaPrueba c;
+        ASSERT_TRUE(c.valida());
+        Enlace e;
+        Enlace::establecer(&e);
+        e.Inicializar(c.programa(), caso.alto);
+        {
+            Tform0 f;
+            EXPECT_EQ(f.size(), QSize(1330, 750));
+            EXPECT_EQ(f.minimumSize() == f.maximumSize(), !caso.bajo);
+            const Qt::ScrollBarPolicy barras = caso.bajo ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+            EXPECT_EQ(f.desplazamiento->verticalScrollBarPolicy(), barras);
+            EXPECT_EQ(f.desplazamiento->horizontalScrollBarPolicy(), barras);
+            EXPECT_EQ(f.contenido->size(), QSize(1330, 750));
+        }
+        Enlace::establecer(nullptr);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The walk and the bubble
+
+TEST_F(PruebaPrincipal, ElPaseoYElBocadilloTicATic) {
+    CarpetaPrueba c;
+    ASSERT_TRUE(Arrancar(c));
+    Tform0& f = F();
+    EXPECT_EQ(f.anda->pos(), QPoint(50, 235));
+    EXPECT_EQ(f.anda->size(), f.ImageList1[0].size());
+    EXPECT_TRUE(f.Bocadillo1->isHidden());
+    for (int i = 1; i <= 13; ++i) {
+        f.pilotoTimer();
+        EXPECT_EQ(f.anda->x(), 50 + 8 * i);
+        EXPECT_TRUE(f.piloto->isActive());
+    }
+    EXPECT_TRUE(f.Bocadillo1->isHidden());
+    EXPECT_TRUE(f.LabelCarreras->toolTip().isEmpty());
+    f.pilotoTimer();  // the fourteenth tick: frame 7, and the walk is over
+    EXPECT_EQ(f.anda->pos(), QPoint(162, 235));
+    EXPECT_EQ(f.anda->pixmap().toImage(), f.ImageList1[7].convertToFormat(f.anda->pixmap().toImage().format()));
+    EXPECT_FALSE(f.piloto->isActive());
+    EXPECT_TRUE(f.TimerTexto->isActive());
+    EXPECT_FALSE(f.Bocadillo1->isHidden());
+    EXPECT_FALSE(f.LabelBocadillo1->isHidden());
+    EXPECT_TRUE(f.labelBocadillo2->isHidden());
+    EXPECT_EQ(f.LabelCarreras->toolTip(), QStringLiteral("T306\nT551\n"));
+    EXPECT_EQ(f.LabelCat->toolTip(), QStringLiteral("T224"));
+    f.TimerTextoTimer();
+    EXPECT_FALSE(f.TimerTexto->isActive());
+    EXPECT_TRUE(f.LabelBocadillo1->isHidden());
+    EXPECT_FALSE(f.labelBocadillo2->isHidden());
+    EXPECT_FALSE(f.Bocadillo1->isHidden());  // the bubble stays until a door is clicked
+}
+
+TEST_F(PruebaPrincipal, ColoresAlPasarElRaton) {
+    CarpetaPrueba c;
+    ASSERT_TRUE(Arrancar(c));
+    Tform0& f = F();
+    const QColor resalte(255, 0, 0), etiquetas(0, 0, 0x80), dejar(0x80, 0, 0);
+    for (QLabel* l : {f.LabelIti, f.LabelCurEsp, f.LabelConfig}) {
+        f.EtiquetaMouseMove(l);
+        EXPECT_EQ(l->palette().color(QPalette::WindowText), resalte) << l->objectName().toStdString();
+    }
+    f.EtiquetaMouseMove(f.ImageDejar);
+    EXPECT_EQ(f.LabelDejar->palette().color(QPalette::WindowText), resalte);
+    // Over the wall everything goes back; the sign takes its own colour.
+    QTest::mouseMove(f.mosaico, QPoint(5, 5));
+    f.mosaicoMouseMove();
+    for (QLabel* l : {f.LabelIti, f.LabelCurEsp, f.LabelConfig, f.LabelCarreras})
+        EXPECT_EQ(l->palette().color(QPalette::WindowText), etiquetas) << l->objectName().toStdString();
+    EXPECT_EQ(f.LabelDejar->palette().color(QPalette::WindowText), dejar);
+}
+
+// ---------------------------------------------------------------------------
+// Doors
+
+struct CasoPuerta {
+    const char* nombre;
+    std::function<void(Tform0&)> pulsar;
+    int puerta;
+    int izquierda;  // the label's left edge
+    std::function<QWidget*()> ventana;
+};
+
+class PuertasPrincipal : public PruebaPrincipal, public ::testing::WithParamInterface<int> {};
+
+const QList<CasoPuerta>& CasosPuerta() {
+    static const QList<CasoPuerta> casos = {
+        {"Grados", [](Tform0& f) { f.LabelCarrerasClick(); }, 1, 72, [] { return (QWidget*)ventanas().Form1; }},
+        {"Catalogo", [](Tform0& f) { f.LabelCatClick(); }, 2, 297, [] { return (QWidget*)ventanas().FormCat; }},
+        {"Itinerarios", [](Tform0& f) { f.LabelItiClick(); }, 3, 522, [] { return (QWidget*)ventanas().Form2; }},
+        {"Superior", [](Tform0& f) { f.LabelFpSClick(); }, 4, 747, [] { return (QWidget*)ventanas().Form8; }},
+        {"Medio", [](Tform0& f) { f.LabelFPMClick(); }, 5, 972, [] { return (QWidget*)ventanas().Form3; }},
+        {"Basico", [](Tform0& f) { f.LabelFPipClick(); }, 6, 1197, [] { return (QWidget*)ventanas().FIniPro; }},
+        {"Profesiones", [](Tform0& f) { f.LabelProfeClick(); }, 7, 297, [] { return (QWidget*)ventanas().profe; }},
+        {"Consejo", [](Tform0& f) { f.LabelCuesBClick(); }, 8, 522, [] { return (QWidget*)ventanas().FormCon; }},
+        {"Cuestionario", [](Tform0& f) { f.LabelCuesEClick(); }, 9, 747, [] { return (QWidget*)ventanas().Form2; }},
+        {"Asistente", [](Tform0& f) { f.LabelAsistenteClick(); }, 11, 1197, [] { return (QWidget*)ventanas().Form5; }},
+    };
+    return casos;
+}
+
+TEST_P(PuertasPrincipal, CadaPuertaSubeCreceYAbreSuVentana) {
+    const CasoPuerta& caso = CasosPuerta()[GetParam()];
+    CarpetaPrueba c;
+    ASSERT_TRUE(Arrancar(c));
+    Tform0& f = F();
+    f.show();
+    for (int i = 0; i < 14; ++i) f.pilotoTimer();  // the walk is over, the bubble up
+    ASSERT_FALSE(f.Bocadillo1->isHidden());
+    E().PasoAyuda = 4;
+
+    caso.pulsar(f);
+    EXPECT_EQ(f.PuertaElegida, caso.puerta);
+    EXPECT_TRUE(f.TimerPuerta->isActive());
+    EXPECT_FALSE(f.TimerTexto->isActive());
+    EXPECT_TRUE(f.Bocadillo1->isHidden());
+    EXPECT_TRUE(f.LabelBocadillo1->isHidden() && f.labelBocadillo2->isHidden());
+    auto* etiqueta = f.findChild<QLabel*>(QString::fromLatin1(BuscarPuerta(caso.puerta)->etiqueta));
+    ASSERT_NE(etiqueta, nullptr);
+    EXPECT_TRUE(etiqueta->toolTip().isEmpty());
+    EXPECT_EQ(etiqueta->palette().color(QPalette::Window), QColor(0xD2, 0xF9, 0xF4));  // ColorFondo
+
+    // The climb: five ticks from the anchor up, 10 pixels a tick.
+    const bool arriba = caso.puerta <= 6;
+    const QPoint ancla(caso.izquierda + 14, arriba ? 170 : 510);
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_TRUE(f.TimerPuerta->isActive());
+        f.TimerPuertaTimer();
+        if (k < 4) EXPECT_EQ(f.anda->pos(), ancla - QPoint(0, 10 * k));
+    }
+    EXPECT_FALSE(f.TimerPuerta->isActive());
+    EXPECT_TRUE(f.TimerZoom->isActive());
+    EXPECT_TRUE(f.anda->isHidden());
+    EXPECT_EQ(f.EstadoSubida().ultimaY, ancla.y() - 40);
+
+    // The zoom: ten ticks, then the section.
+    QWidget* ventana = caso.ventana();
+    ASSERT_NE(ventana, nullptr);
+    const QSize tile = E().BitmapParte.size();
+    for (int paso = 1; paso <= 10; ++paso) {
+        f.TimerZoomTimer();
+        EXPECT_EQ(f.RectanguloPuerta(), RectanguloZoom(caso.puerta, 5 + 10 * paso, tile));
+        EXPECT_TRUE(f.isVisible());
+    }
+    const QRect ultimo = f.RectanguloPuerta();
+    EXPECT_EQ(ultimo.top(), arriba ? 0 : 305);
+    EXPECT_EQ(ultimo.left(), (ColumnaPuerta(caso.puerta) - 1) * tile.width() - 52);
+    EXPECT_FALSE(ventana->isVisible());
+    f.TimerZoomTimer();
+    EXPECT_FALSE(f.TimerZoom->isActive());
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_TRUE(ventana->isVisible());
+    EXPECT_EQ(etiqueta->toolTip(), PistaControlPrincipal(E(), etiqueta->objectName()));  // its hint is on again
+    EXPECT_TRUE(f.RectanguloPuerta().isEmpty());
+
+    // What some doors do first.
+    EXPECT_EQ(E().MenuGMAnimado, caso.puerta != 5);
+    EXPECT_EQ(E().ModoAsistente, caso.puerta == 11);
+    EXPECT_EQ(E().PorTitulo, caso.puerta == 6);
+    EXPECT_EQ(E().PasoAyuda, caso.puerta == 6 ? 0 : 4);
+    EXPECT_TRUE(dialogos.avisos.isEmpty());
+    EXPECT_TRUE(mensajes.textos.isEmpty()) << mensajes.textos.join(" | ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Principal, PuertasPrincipal, ::testing::Range(0, 10),
+                         [](const ::testing::TestParamInfo<int>& i) {
+                             return std::string(CasosPuerta()[i.param].nombre);
+                         });
+
+TEST_F(PruebaPrincipal, LasPuertasPreparanLosControlesDeSuVentana) {
+    CarpetaPrueba c;
+    ASSERT_TRUE(Arrancar(c));
+    Tform0& f = F();
+    Ventanas& v = ventanas();
+    // Controls the section windows will have; the doors show or hide them by name.
+    auto control = [](QWidget* padre, const char* nombre, bool visible) {
+        auto* w = new QWidget(padre);
+        w->setObjectName(QString::fromLatin1(nombre));
+        w->setVisible(visible);
+        return w;
+    };
+    QWidget* lomce = control(v.Form2, "BotLOMCE", false);
+    QWidget* cuestio = control(v.Form2, "botCuestio", true);
+    QWidget* degradado = control(v.Form2, "degradeIti", false);
+    QWidget* fp1 = control(v.Form8, "LabelFP1", false);
+    QWidget* listSel = control(v.FIniPro, "ListSelFp", false);
+    auto* heli = new QTimer(v.Form3);
+    heli->setObjectName(QStringLiteral("heli"));
+    heli->start(100000);
+
+    f.LabelItiClick();
+    TerminarPuerta();
+    EXPECT_FALSE(lomce->isHidden());
+    EXPECT_TRUE(cuestio->isHidden());
+
+    v.Form2->hide();
+    f.show();
+    f.LabelCuesEClick();
+    TerminarPuerta();
+    EXPECT_TRUE(lomce->isHidden());
+    EXPECT_FALSE(cuestio->isHidden());
+    EXPECT_FALSE(degradado->isHidden());
+    EXPECT_EQ(degradado->geometry(), QRect(QPoint(0, 0), v.Form2->size()));
+
+    f.show();
+    f.LabelFpSClick();
+    TerminarPuerta();
+    EXPECT_FALSE(fp1->isHidden());
+
+    f.show();
+    f.LabelFPMClick();
+    TerminarPuerta();
+    EXPECT_FALSE(heli->isActive());
+
+    f.show();
+    E().PorLugar = true;
+    f.LabelFPipClick();
+    TerminarPuerta();
+    EXPECT_FALSE(listSel->isHidden());
+    EXPECT_TRUE(E().PorTitulo);
+    EXPECT_FALSE(E().PorLugar);
+}
+
+TEST_F(PruebaPrincipal, UnClicDuranteElPaseoLoParaYSubeDesdeLaPuerta) {
+    CarpetaPrueba c;
+    ASSERT_TRUE(Arrancar(c));
+    Tform0& f = F();
+    f.show();
+    for (int i = 0; i < 5; ++i) f.pilotoTimer();
+    EXPECT_EQ(f.anda->x(), 90);
+    // A bottom door: anchored at y 510, the second row of tiles.
+    QTest::mouseClick(f.LabelCuesB, Qt::LeftButton);
+    EXPECT_EQ(f.PuertaElegida, 8);
+    EXPECT_FALSE(f.piloto->isActive());
+    EXPECT_TRUE(f.TimerPuerta->isActive());
+    EXPECT_EQ(f.anda->x(), 90);  // stopped where it was
+    f.TimerPuertaTimer();
+    EXPECT_EQ(f.anda->pos(), QPoint(522 + 14, 510));
+    const QList<QRect> rects = TerminarPuerta();
+    ASSERT_EQ(rects.size(), 10);
+    const QSize tile = E().BitmapParte.size();
+    EXPECT_EQ(rects.first(), RectanguloZoom(8, 15, tile));
+    EXPECT_EQ(rects.first().top(), 305);
+    EXPECT_EQ(rects.first().left(), 2 * tile.width() - 7);
+    EXPECT_TRUE(ventanas().FormCon->isVisible());
+    // The walk does not start again when the window comes back.
+    ventanas().FormCon->hide();
+    f.show();
+    EXPECT_FALSE(f.piloto->isActive());
+    EXPECT_TRUE(f.isVisible());
+}
+
+// The timers drive the same ticks on the event loop (intervals shortened).
+TEST_F(PruebaPrincipal, LosTemporizadoresLlevanLaAnimacionHastaLaSeccion) {
+    CarpetaPrueba c;
+    ASSERT_TRUE(Arrancar(c));
+    Tform0& f = F();
+    f.show();
+    for (QTimer* t : {f.piloto, f.TimerTexto, f.TimerPuerta, f.TimerZoom}) t->setInterval(1);
+    auto esperar = [](const std::function<bool()>& hecho) {
+        for (int i = 0; i < 400 && !hecho(); ++i) QTest::qWait(5);
+        return hecho();
+    };
+    ASSERT_TRUE(esperar([&] { return !f.labelBocadillo2->isHidden(); }));
+    EXPECT_EQ(f.anda->pos(), QPoint(162, 235));
+    EXPECT_FALSE(f.piloto->isActive() || f.TimerTexto->isActive());
+    f.LabelProfeClick();
+    ASSERT_TRUE(esperar([&] { return !f.isVisible(); }));
+    EXPECT_TRUE(ventanas().profe->isVisible());
+    EXPECT_FALSE(f.TimerPuerta->isActive() || f.TimerZoom->isActive());
+}
+
+TEST_F(PruebaPrincipal, ElRotuloAbreLosCertificadosSinAnimacion) {
+    CarpetaPrueba c;
+    ASSERT_TRUE(Arrancar(c));
+    Tform0& f = F();
+    f.show();
+    E().PasoAyuda = 3;
+    QTest::mouseClick(f.LabelDejar, Qt::LeftButton);
+    EXPECT_EQ(E().PasoAyuda, 0);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_TRUE(ventanas().Certifica->isVisible());
+    EXPECT_FALSE(f.TimerPuerta->isActive() || f.TimerZoom->isActive());
+
+    ventanas().Certifica->hide();
+    f.show();
+    E().PasoAyuda = 5;
+    QTest::mouseClick(f.ImageDejar, Qt::LeftButton);
+    EXPECT_EQ(E().PasoAyuda, 0);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_TRUE(ventanas().Certifica->isVisible());
+}
+
+// ---------------------------------------------------------------------------
+// Exit
+
+TEST_F(PruebaPrincipal, SalirConNoSeQuedaConElPaseoParado) {
+    struct Caso {
+        const char* nombre;
+        std::function<void(Tform0&)> salir;
+    };
+    const Caso casos[] = {
+        {"CajaDeCierre", [](Tform0& f) { f.close(); }},
+        {"Esc", [](Tform0& f) { QTest::keyClick(&f, Qt::Key_Escape); }},
+        {"EscConElFocoEnUnControl", [](Tform0& f) { QTest::keyClick(f.ButtonGrabar, Qt::Key_Escape); }},
+        {"EscEnUnaReja", [](Tform0& f) { QTest::keyClick(f.reja, Qt::Key_Escape); }},
+        {"BotonRetroceder", [](Tform0& f) { QTest::mouseClick(f.BotRetroce, Qt::LeftButton); }},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        CarpetaPrueba c;
+        ASSERT_TRUE(Arrancar(c));
+        Tform0& f = F();
+        f.show();
+        f.pilotoTimer();
+        dialogos.avisos.clear();
+        dialogos.PonerSiguienteAviso(plataforma::RespuestaNo);
+        caso.salir(f);
+        ASSERT_EQ(dialogos.avisos.size(), 1);
+        EXPECT_EQ(dialogos.avisos[0].data(), ventanas().Form4);
+        EXPECT_EQ(ventanas().Form4->LabelNombre->text(), QStringLiteral("T49"));
+        EXPECT_TRUE(ventanas().Form4->EditNombre->isHidden());
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_FALSE(f.piloto->isActive());
+        EXPECT_FALSE(E().Liberado());
+        EXPECT_FALSE(Aplicacion::Terminada());
+        CerrarPrograma();
+    }
+}
+
+TEST_F(PruebaPrincipal, SalirConSiDetieneTodoLiberaYTermina) {
+    CarpetaPrueba c;
+    ASSERT_TRUE(Arrancar(c));
+    Tform0& f = F();
+    f.show();
+    f.LabelCarrerasClick();
+    f.TimerPuertaTimer();
+    ASSERT_TRUE(f.TimerPuerta->isActive());
+    dialogos.PonerSiguienteAviso(plataforma::RespuestaSi);
+    f.close();
+    EXPECT_EQ(dialogos.avisos.size(), 1);
+    EXPECT_FALSE(f.isVisible());
+    for (QTimer* t : {f.piloto, f.TimerTexto, f.TimerPuerta, f.TimerZoom}) EXPECT_FALSE(t->isActive());
+    EXPECT_TRUE(E().Liberado());
+    EXPECT_TRUE(Aplicacion::Terminada());
+    EXPECT_FALSE(ventanas().Form4->isVisible());
+}
+
+TEST_F(PruebaPrincipal, ConErrorDeArranqueCadaVezQueSeMuestraPregunta) {
+    CarpetaPrueba c;
+    c.quitar(QStringLiteral("comarcas"));  // a later window's load fails: the program runs
+    ASSERT_TRUE(Arrancar(c));
+    mensajes.textos.clear();
+    ASSERT_TRUE(E().ErrorArranque);
+    Tform0& f = F();
+    dialogos.PonerSiguienteAviso(plataforma::RespuestaNo);
+    f.show();
+    EXPECT_EQ(dialogos.avisos.size(), 1);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_FALSE(ventanas().Bienvenida->isVisible());
+    f.hide();
+    dialogos.PonerSiguienteAviso(plataforma::RespuestaSi);
+    f.show();
+    EXPECT_EQ(dialogos.avisos.size(), 2);
+    EXPECT_TRUE(E().Liberado());
+    EXPECT_TRUE(Aplicacion::Terminada());
+    EXPECT_FALSE(f.isVisible());
+}
+
+// ---------------------------------------------------------------------------
+// Configuration panel
+
+TEST_F(PruebaPrincipal, PanelDeConfiguracionConSusControles) {
+    CarpetaPrueba c(QStringLiteral("CEIP Galicia"), 2);
+    ASSERT_TRUE(Arrancar(c));
+    Tform0& f = F();
+    f.show();
+    EXPECT_TRUE(f.PanelConfig->isHidden());
+    QTest::mouseClick(f.LabelConfig, Qt::LeftButton);
+    EXPECT_FALSE(f.PanelConfig->isHidden());
+    EXPECT_EQ(f.PanelConfig->geometry(), QRect(448, 184, 344, 296));
+    EXPECT_EQ(f.PanelCofiIdioma->geometry(), QRect(40, 32, 162, 145));
+    EXPECT_EQ(f.Label11->text(), QStringLiteral("Idioma"));
+    const QList<QRadioButton*> radios = {f.cas, f.cat, f.gal, f.eus};
+    const QStringList textos = {"Castellano", "Catal./Valenc.", "Galego", "Euskera"};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(radios[i]->text(), textos[i]);
+        EXPECT_EQ(radios[i]->y(), 40 + 24 * i);
+    }
+    // "Galego" is stored, and still "Castellano" is selected.
+    EXPECT_TRUE(f.cas->isChecked());
+    EXPECT_EQ(f.ButtonGrabar->geometry(), QRect(40, 208, 128, 25));
+    EXPECT_EQ(f.ButtonGrabar->text(), QStringLiteral("Grabar cambios"));
+    EXPECT_EQ(f.ButtonRetroConf->geometry(), QRect(224, 208, 88, 25));
+    EXPECT_EQ(f.ButtonRetroConf->text(), QStringLiteral("Retroceder"));
+    EXPECT_EQ(f.Label12->text(), QStringLiteral("Habrá que reinciar el programa para que los cambios...."));
+    QTest::mouseClick(f.ButtonRetroConf, Qt::LeftButton);
+    EXPECT_TRUE(f.PanelConfig->isHidden());
+}
+
+TEST_F(PruebaPrincipal, GrabarElIdioma) {
+    struct Caso {
+        const char* nombre;
+        int guardado;              // language stored at the start
+        QRadioButton* Tform0::*boton;
+        bool fallaEscritura;
+        QStringList mensajes;
+        int byteFinal;
+    };
+    const QString reiniciar = QStringLiteral("Recuerda que hay que reiniciar el Varmeta");
+    const QString noGraba = QStringLiteral("Lo siento. No puedo grabar.");
+    const Caso casos[] = {
+        {"SinCambio", 0, &Tform0::cas, false, {}, 0},
+        {"OtroIdioma", 0, &Tform0::eus, false, {reiniciar}, 3},
+        {"GalegoAlEmpezarGrabaCastellano", 2, &Tform0::cas, false, {reiniciar}, 0},
+        {"CatalanSinCambio", 1, &Tform0::cat, false, {}, 1},
+        {"FallaLaEscritura", 0, &Tform0::gal, true, {noGraba}, 0},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        CarpetaPrueba c(QStringLiteral("IES Prueba"), caso.guardado);
+        ASSERT_TRUE(Arrancar(c));
+        mensajes.textos.clear();
+        Tform0& f = F();
+        f.show();
+        f.LabelConfigClick();
+        (f.*caso.boton)->setChecked(true);
+        if (caso.fallaEscritura) E().SoloLectura = true;  // the record cannot be written
+        const QByteArray antes = [&] {
+            QFile r(c.ruta(QStringLiteral("clave25")));
+            return r.open(QIODevice::ReadOnly) ? r.readAll() : QByteArray();
+        }();
+        QTest::mouseClick(f.ButtonGrabar, Qt::LeftButton);
+        EXPECT_EQ(mensajes.textos, caso.mensajes);
+        EXPECT_TRUE(f.PanelConfig->isHidden());
+        QFile r(c.ruta(QStringLiteral("clave25")));
+        ASSERT_TRUE(r.open(QIODevice::ReadOnly));
+        const QByteArray despues = r.readAll();
+        ASSERT_EQ(despues.size(), 86);
+        EXPECT_EQ(static_cast<int>(despues[58]), caso.byteFinal);
+        QByteArray resto = antes;
+        resto[58] = despues[58];
+        EXPECT_EQ(despues, resto);  // only the language byte changes
+        // The running interface keeps its language until the next start.
+        EXPECT_EQ(E().Idioma, caso.guardado);
+        // Saving the same choice again asks for no restart.
+        mensajes.textos.clear();
+        E().SoloLectura = false;
+        f.ButtonGrabarClick();
+        EXPECT_TRUE(mensajes.textos.isEmpty() || caso.fallaEscritura) << mensajes.textos.join("|").toStdString();
+        CerrarPrograma();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Specialisation courses
+
+TEST_F(PruebaPrincipal, PanelDeCursosConSusDosRejas) {
+    CarpetaPrueba c;
+    ASSERT_TRUE(Arrancar(c));
+    Tform0& f = F();
+    f.show();
+    EXPECT_TRUE(f.PanelEspeG->isHidden());
+    QTest::mouseClick(f.LabelCurEsp, Qt::LeftButton);
+    EXPECT_FALSE(f.PanelEspeG->isHidden());
+    EXPECT_EQ(f.PanelEspeG->geometry(), QRect(0, 0, 1330, 750));
+    EXPECT_EQ(f.degradeini->geometry(), QRect(0, 0, 1330, 750));
+    EXPECT_EQ(f.degradeini->pixmap().size(), QSize(1330, 750));
+    EXPECT_EQ(f.RxLabelEspe->text(), QStringLiteral("T572"));
+    EXPECT_EQ(f.RxLabelAno->text(), QStringLiteral("IES Peña Blanca - 2024/25"));
+    EXPECT_EQ(f.RxLabelEspe->font().pointSize(), 16);
+    EXPECT_EQ(f.RxLabelEspe->palette().color(QPalette::WindowText), QColor(0, 0, 0x80));
+    EXPECT_EQ(f.ButtonRetroEspe->text(), QStringLiteral("T82"));
+    EXPECT_EQ(f.ButtonRetroEspe->height(), 30);
+    EXPECT_TRUE(mensajes.textos.isEmpty()) << mensajes.textos.join(" | ").toStdString();
+
+    // The two lists: the header row is the grid's fixed row, the courses below it.
+    ASSERT_EQ(f.Cursos().lista1.size(), 2);
+    ASSERT_EQ(f.Cursos().lista2.size(), 3);
+    struct Reja {
+        QTableWidget* g;
+        QRect lugar;
+        QString cabecera;
+        QStringList titulos, textos;
+    };
+    const Reja rejas[] = {
+        {f.reja, QRect(8, 0, 750, 311), "T175   -   T47", {"Agricultura de precisión", "Cultivos celulares"},
+         {"Drones en el campo", "Laboratorio"}},
+        {f.reja2, QRect(8, 328, 750, 160), "T175   -   T113", {"Ciberseguridad", "", "Deporte adaptado"},
+         {"Redes seguras", "Sin familia", ""}},
+    };
+    for (const Reja& r : rejas) {
+        SCOPED_TRACE(r.g->objectName().toStdString());
+        EXPECT_EQ(r.g->geometry(), r.lugar);
+        EXPECT_EQ(r.g->rowCount() + 1, r.titulos.size() + 1);  // R + 1 rows with the header
+        EXPECT_EQ(r.g->columnWidth(0), 250);
+        EXPECT_EQ(r.g->columnWidth(1), 450);
+        EXPECT_EQ(r.g->horizontalHeader()->height(), 30);
+        EXPECT_EQ(r.g->horizontalHeaderItem(0)->text(), QStringLiteral("T583"));
+        EXPECT_EQ(r.g->horizontalHeaderItem(1)->text(), r.cabecera);
+        for (int i = 0; i < r.titulos.size(); ++i) {
+            EXPECT_EQ(r.g->rowHeight(i), 30);
+            EXPECT_EQ(r.g->item(i, 0)->text(), r.titulos[i]);
+            EXPECT_EQ(r.g->item(i, 1)->text(), r.textos[i]);
+        }
+        EXPECT_TRUE(r.g->selectedItems().isEmpty());
+        EXPECT_EQ(r.g->font().pointSize(), 10);
+        EXPECT_EQ(r.g->palette().color(QPalette::Base), QColor(0xFF, 0xFB, 0xEA));  // ColorListas
+    }
+    QTest::mouseClick(f.ButtonRetroEspe, Qt::LeftButton);
+    EXPECT_TRUE(f.PanelEspeG->isHidden());
+}
+
+TEST_F(PruebaPrincipal, LaCeldaDelTituloLlevaElIconoDeSuFamilia) {
+    CarpetaPrueba c;
+    ASSERT_TRUE(Arrancar(c));
+    Tform0& f = F();
+    f.LabelCurEspClick();
+    // Draw row 1 of reja (family 3) and compare its icon area with icon 1.
+    QImage celda(250, 30, QImage::Format_ARGB32_Premultiplied);
+    celda.fill(Qt::black);
+    {
+        QPainter p(&celda);
+        f.rejaDrawCell(p, 0, 1, QRect(0, 0, 250, 30));
+    }
+    QImage esperado(250, 30, QImage::Format_ARGB32_Premultiplied);
+    esperado.fill(QColor(0xFF, 0xFB, 0xEA));
+    {
+        QPainter p(&esperado);
+        p.drawImage(QPoint(0, 3), f.ImageListIconos[1]);
+    }
+    EXPECT_EQ(celda.copy(0, 0, 30, 30), esperado.copy(0, 0, 30, 30));
+    // A course without a family draws no icon.
+    celda.fill(Qt::black);
+    {
+        QPainter p(&celda);
+        f.reja2DrawCell(p, 0, 2, QRect(0, 0, 250, 30));
+    }
+    EXPECT_EQ(celda.pixelColor(15, 18), QColor(0xFF, 0xFB, 0xEA));
+    // The header cell is maroon.
+    {
+        QPainter p(&celda);
+        f.rejaDrawCell(p, 1, 0, QRect(0, 0, 250, 30));
+    }
+    EXPECT_EQ(celda.pixelColor(1, 1), QColor(0x80, 0, 0));
+}
+
+TEST_F(PruebaPrincipal, ClicsEnLasRejasAbrenSoloDireccionesWeb) {
+    CarpetaPrueba c;
+    ASSERT_TRUE(Arrancar(c));
+    Tform0& f = F();
+    f.LabelCurEspClick();
+    mensajes.textos.clear();
+    f.rejaMouseUp(0, 1);  // the title column opens nothing
+    f.rejaMouseUp(1, 0);  // nor does the header row
+    f.reja2MouseUp(0, 1);
+    EXPECT_TRUE(abridor.abiertas.isEmpty());
+    EXPECT_TRUE(mensajes.textos.isEmpty());
+
+    f.rejaMouseUp(1, 2);
+    f.reja2MouseUp(1, 2);
+    ASSERT_EQ(abridor.abiertas.size(), 2);
+    EXPECT_EQ(abridor.abiertas[0], QUrl(QStringLiteral("https://www.todofp.es/cultivos")));
+    EXPECT_EQ(abridor.abiertas[1], QUrl(QStringLiteral("http://www.todofp.es/libre")));
+    EXPECT_TRUE(mensajes.textos.isEmpty());
+
+    // Anything but an http or https address is refused with a message.
+    f.reja2MouseUp(1, 1);  // file:///etc/passwd
+    f.reja2MouseUp(1, 3);  // an incomplete record: no address
+    EXPECT_EQ(abridor.abiertas.size(), 2);
+    ASSERT_EQ(mensajes.textos.size(), 2);
+    EXPECT_TRUE(mensajes.textos[0].contains(QStringLiteral("file:///etc/passwd")));
+    EXPECT_TRUE(mensajes.textos[0].startsWith(QStringLiteral("No se puede abrir")));
+
+    // The browser failing to start is shown too.
+    abridor.resultado = false;
+    mensajes.textos.clear();
+    f.rejaMouseUp(1, 1);
+    EXPECT_EQ(abridor.abiertas.size(), 3);
+    EXPECT_EQ(mensajes.textos.size(), 1);
+
+    // A real click on the second column of the first course.
+    abridor.resultado = true;
+    f.show();
+    QWidget* vista = f.reja->viewport();
+    const QRect celda = f.reja->visualRect(f.reja->model()->index(0, 1));
+    QTest::mouseClick(vista, Qt::LeftButton, {}, celda.center());
+    ASSERT_EQ(abridor.abiertas.size(), 4);
+    EXPECT_EQ(abridor.abiertas[3], QUrl(QStringLiteral("https://www.todofp.es/agricultura")));
+}
+
+TEST_F(PruebaPrincipal, PistasYCursorSobreLasRejas) {
+    CarpetaPrueba c;
+    ASSERT_TRUE(Arrancar(c));
+    Tform0& f = F();
+    f.LabelCurEspClick();
+    f.rejaMouseMove(1, 1);
+    EXPECT_EQ(f.PistaReja(1), QStringLiteral("Internet... Clic/Clic! y luego espera..."));
+    EXPECT_EQ(f.reja->viewport()->cursor().shape(), Qt::PointingHandCursor);
+    f.rejaMouseMove(0, 1);
+    EXPECT_TRUE(f.PistaReja(1).isEmpty());
+    EXPECT_EQ(f.reja->viewport()->cursor().shape(), Qt::ArrowCursor);
+
+    f.reja2MouseMove(1, 2);
+    EXPECT_EQ(f.PistaReja(2), QStringLiteral("Internet... http://www.todofp.es/libre"));
+    EXPECT_EQ(f.reja2->viewport()->cursor().shape(), Qt::PointingHandCursor);
+    f.reja2MouseMove(0, 2);  // column 0 only cancels the hint on screen
+    EXPECT_EQ(f.PistaReja(2), QStringLiteral("Internet... http://www.todofp.es/libre"));
+    f.reja2MouseMove(1, 1);
+    EXPECT_EQ(f.PistaReja(2), QStringLiteral("Internet... file:///etc/passwd"));
+
+    // The real mouse over the grid reaches the same handler.
+    f.show();
+    const QRect celda = f.reja->visualRect(f.reja->model()->index(1, 1));
+    QTest::mouseMove(f.reja->viewport(), celda.center());
+    EXPECT_EQ(f.PistaReja(1), QStringLiteral("Internet... Clic/Clic! y luego espera..."));
+}
+
+TEST_F(PruebaPrincipal, SinFicheroDeCursosLoDiceYDejaLasRejasVacias) {
+    CarpetaPrueba c;
+    ASSERT_TRUE(Arrancar(c));
+    c.quitar(c.enIdioma(QStringLiteral("cursespe")));
+    mensajes.textos.clear();
+    F().LabelCurEspClick();
+    EXPECT_EQ(mensajes.textos, QStringList{c.mensajeFalta(QStringLiteral("cas/cursespe"))});
+    EXPECT_EQ(F().reja->rowCount(), 0);
+    EXPECT_EQ(F().reja2->rowCount(), 0);
+    EXPECT_FALSE(E().ErrorArranque);
+
+    // The file is read again each time the panel opens.
+    c.escribir(c.enIdioma(QStringLiteral("cursespe")), CursosPrueba());
+    mensajes.textos.clear();
+    F().LabelCurEspClick();
+    EXPECT_TRUE(mensajes.textos.isEmpty());
+    EXPECT_EQ(F().reja->rowCount(), 2);
+}
+
+}  // namespace
