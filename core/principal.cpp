@@ -35,6 +35,8 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
+
+#include "platform/botondegradado.h"
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -180,6 +182,14 @@ QPushButton* Boton(QWidget* padre, const char* nombre, const QRect& lugar, const
     return b;
 }
 
+// A gradient button with the common look (see BotonDegradado).
+QPushButton* BotonComun(QWidget* padre, const char* nombre, const QRect& lugar) {
+    auto* b = new BotonDegradado(QString(), padre);
+    b->setObjectName(QString::fromLatin1(nombre));
+    b->setGeometry(lugar);
+    return b;
+}
+
 QFont Letra(const QString& familia, int puntos, bool negrita) {
     QFont f;
     if (!familia.isEmpty()) f.setFamily(familia);
@@ -199,24 +209,6 @@ void ColorDeFondo(QWidget* w, const QColor& color) {
     p.setColor(QPalette::Window, color);
     w->setPalette(p);
     w->setAutoFillBackground(true);
-}
-
-// The common look of the gradient buttons: the normal body from $F1B061 to
-// $EFE6D2, hovered from $C87511 to $EFE6D2, pressed from $EFE6D2 to $F1B061,
-// corner radii 4, the common font at size 8, the hand cursor, height 30.
-void EstiloBotonDegradado(QPushButton* b, const QString& fuente, bool negrita) {
-    auto degradado = [](std::uint32_t arriba, std::uint32_t abajo) {
-        return QStringLiteral("qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2)")
-            .arg(ColorWin(arriba).name(), ColorWin(abajo).name());
-    };
-    b->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid %1; border-radius: 4px; background: %2; }"
-                                    "QPushButton:hover { background: %3; }"
-                                    "QPushButton:pressed { background: %4; }")
-                         .arg(ColorWin(0xC87511).name(), degradado(0xF1B061, 0xEFE6D2),
-                              degradado(0xC87511, 0xEFE6D2), degradado(0xEFE6D2, 0xF1B061)));
-    b->setFont(Letra(fuente, 8, negrita));
-    b->setCursor(Qt::PointingHandCursor);
-    b->resize(b->width(), 30);
 }
 
 void Mostrar(QWidget* ventana) {
@@ -294,7 +286,7 @@ void Tform0::CrearControles() {
     LabelDejar->move(1010, 316);
     LabelDejar->setCursor(Qt::PointingHandCursor);
 
-    BotRetroce = Boton(contenido, "BotRetroce", QRect(544, 312, 100, 30));
+    BotRetroce = BotonComun(contenido, "BotRetroce", QRect(544, 312, 100, 30));
     BotRetroce->hide();
     connect(BotRetroce, &QPushButton::clicked, this, &Tform0::BotRetroceClick);
 
@@ -403,7 +395,7 @@ void Tform0::CrearPanelCursos() {
     };
     RxLabelEspe = sombreada("RxLabelEspe", QRect(0, 40, 1330, 40));
     RxLabelAno = sombreada("RxLabelAno", QRect(0, 612, 1330, 40));
-    ButtonRetroEspe = Boton(PanelEspeG, "ButtonRetroEspe", QRect(605, 670, 120, 30));
+    ButtonRetroEspe = BotonComun(PanelEspeG, "ButtonRetroEspe", QRect(605, 670, 120, 30));
     connect(ButtonRetroEspe, &QPushButton::clicked, this, &Tform0::ButtonRetroEspeClick);
 
     Panelsel = new QWidget(PanelEspeG);
@@ -539,7 +531,14 @@ void Tform0::FormCreate() {
         ColorLetra(LabelCentro1, Qt::white);
         for (QPushButton* b : findChildren<QPushButton*>()) b->setFont(Letra(e.FuenteGeneral, b->font().pointSize(), false));
         BotRetroce->setText(TextoControlPrincipal(e, QStringLiteral("BotRetroce")));
-        for (QPushButton* b : {BotRetroce, ButtonRetroEspe}) EstiloBotonDegradado(b, e.FuenteGeneral, b == BotRetroce);
+        for (QPushButton* b : {BotRetroce, ButtonRetroEspe}) {
+            static_cast<BotonDegradado*>(b)->DarAspectoComun(e.FuenteGeneral);
+            if (b == BotRetroce) {
+                QFont f = b->font();
+                f.setBold(true);
+                b->setFont(f);
+            }
+        }
         BotRetroce->show();
         for (QWidget* panel : {PanelConfig, Panelsel}) ColorDeFondo(panel, ColorWin(e.ColorFondo));
 
