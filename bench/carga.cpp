@@ -7,7 +7,9 @@
 // The program's folder is the one that holds varmeta24_25/ (default: this
 // program's own folder). Prints the median and the best time of each load.
 #include "core/enlace.h"
+#include "degrees/ficha_datos.h"
 #include "degrees/grados_datos.h"
+#include "degrees/universidades_datos.h"
 #include "guidance/formconsejo_datos.h"
 #include "guidance/itinerarios_datos.h"
 #include "platform/mensajes.h"
@@ -63,13 +65,65 @@ Medida Medir(const QString& carpeta, int veces) {
         CargarTodo(*e, carpeta);
         ms.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
         r.mensajes = static_cast<int>(grabados.textos.size());
-        if (!grabados.textos.isEmpty()) r.primerMensaje = grabados.textos.first();
+        if (!grabados.textos.isEmpty()) r.primerMensaje = grabados.textos.mid(0, qEnvironmentVariableIsSet("BENCH_TODOS") ? 200 : 1).join(QStringLiteral("\n    "));
         plataforma::instalarMensajes(nullptr);
     }
     std::sort(ms.begin(), ms.end());
     r.mediana = ms[ms.size() / 2];
     r.mejor = ms.front();
     return r;
+}
+
+// The degree views built from a loaded folder, one timing per view: the
+// where-to-study grid of every degree and the table of every place.
+struct MedidaVistas {
+    double medianaDonde = 0, maximoDonde = 0, medianaTabla = 0, maximoTabla = 0;
+    int vistasDonde = 0, vistasTabla = 0;
+    long filas = 0;  // rows built, so the work cannot be optimised away
+};
+
+MedidaVistas MedirVistas(const QString& carpeta) {
+    plataforma::MensajesGrabados grabados;
+    plataforma::instalarMensajes(&grabados);
+    auto e = std::make_unique<Enlace>();
+    CargarTodo(*e, carpeta);
+    plataforma::instalarMensajes(nullptr);
+    MedidaVistas r;
+    auto resumen = [](std::vector<double>& ms, double& mediana, double& maximo) {
+        if (ms.empty()) return;
+        std::sort(ms.begin(), ms.end());
+        mediana = ms[ms.size() / 2];
+        maximo = ms.back();
+    };
+    std::vector<double> donde, tabla;
+    for (int g = 1; g <= e->NumCarreran; ++g) {
+        QElapsedTimer t;
+        t.start();
+        const VistaDonde v = ConstruirDondeEstudiar(*e, g);
+        donde.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
+        r.filas += static_cast<long>(v.filas.size());
+    }
+    for (int p = 1; p <= e->NumLugar; ++p) {
+        QElapsedTimer t;
+        t.start();
+        const TablaUniversidad u = ConstruirTablaUniversidad(*e, p);
+        tabla.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
+        r.filas += static_cast<long>(u.filas.size());
+    }
+    r.vistasDonde = static_cast<int>(donde.size());
+    r.vistasTabla = static_cast<int>(tabla.size());
+    resumen(donde, r.medianaDonde, r.maximoDonde);
+    resumen(tabla, r.medianaTabla, r.maximoTabla);
+    return r;
+}
+
+void MostrarVistas(const MedidaVistas& m) {
+    const double limite = 5.0;
+    std::printf("%-34s mediana %8.3f ms   máximo %8.3f ms   (%d vistas)%s\n", "dónde estudiar, por grado",
+                m.medianaDonde, m.maximoDonde, m.vistasDonde, m.maximoDonde < limite ? "" : "   ¡más de 5 ms!");
+    std::printf("%-34s mediana %8.3f ms   máximo %8.3f ms   (%d vistas)%s\n", "tabla de universidad, por lugar",
+                m.medianaTabla, m.maximoTabla, m.vistasTabla, m.maximoTabla < limite ? "" : "   ¡más de 5 ms!");
+    std::printf("    filas construidas: %ld\n", m.filas);
 }
 
 // --- a folder with every table at its capacity ---------------------------------
@@ -137,10 +191,21 @@ void CarpetaLlena(const QString& programa) {
         Escribir(lang + n, Lineas(600, [](int i) { return QByteArray(i % 2 ? " 5" : "13") + Texto(i, 58); }));
     texto(lang + "carreran", 350, 60);
     texto(lang + "carrenue", 350, 60);
-    for (const char* n : {"carreranb", "otros", "itinerar", "reqfp", "activida", "familias", "cuestion", "cuesgm",
+    // The degrees window refuses more than 30 activities and wants the family
+    // groups of lines 30..38 as two-digit numbers.
+    texto(lang + "activida", 30, 60);
+    Escribir(lang + "familias", Lineas(48, [](int i) {
+                 return (i >= 30 && i <= 38 ? QByteArray("010203") : QByteArray()) + Texto(i, 60);
+             }));
+    for (const char* n : {"carreranb", "otros", "reqfp", "cuestion",
                           "certifica", "cualidad", "interes"})
         texto(lang + n, 1100, 75);
+    texto(lang + "itinerar", 59, 75);  // the most the itineraries window reads
+    // Eleven interest areas, then the 100 statements, each led by its two area digits.
+    Escribir(lang + "cuesgm", Lineas(111, [](int i) { return (i > 11 ? QByteArray("12") : QByteArray()) + Texto(i, 73); }));
     texto(lang + "certificah", 250, 90);
+    texto(lang + "materiasp", 100, 70);
+    Escribir(lang + "profesio", Lineas(250, [](int i) { return "SANI CIEN " + Texto(i, 46); }));
     for (const char* n : {"fp", "fp2", "fpba"})
         Escribir(lang + n, Lineas(200, [](int i) { return (i % 10 == 1 ? "-" : "") + Texto(i, 60); }));
     for (const char* n : {"asignafp", "asignagm", "asignaba"}) texto(lang + n, 5000, 60);
@@ -245,6 +310,8 @@ int main(int argc, char** argv) {
     QTemporaryDir tmp;
     CarpetaLlena(tmp.path());
     Mostrar("carpeta a plena capacidad", Medir(tmp.path(), veces));
+    std::printf("Vistas de grados en la carpeta a plena capacidad (una medida por vista)\n");
+    MostrarVistas(MedirVistas(tmp.path()));
     Mostrar("informe de 1500 líneas a PDF", MedirInforme(veces));
     return 0;
 }

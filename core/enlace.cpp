@@ -1102,6 +1102,16 @@ void Enlace::LiberarDatos() {
     EstrellaY.liberar();
     ListaImpresion.liberar();
     LineasNegrita.liberar();
+    TablaMateriasP.liberar();
+    TablaProfesiones.liberar();
+    CodigosActivida.liberar();
+    GruposFamilias.liberar();
+    RamaCarrera.liberar();
+    NombresRamas.liberar();
+    TablaListaMarcas.liberar();
+    AreasGM.liberar();
+    AreaEnunciadoGM.liberar();
+    AreaEnunciadoGM2.liberar();
     for (QImage* im : {&BitmapChica, &BitmapParte, &BitmapHeli, &BitmapMapa, &BitmapMapaC, &BitmapMapaM, &BitmapAyuda,
                        &BitmapFigura})
         *im = QImage();

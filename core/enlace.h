@@ -240,6 +240,69 @@ public:
     bool PorTitulo = false;       // the basic-level screen browses by title ...
     bool PorLugar = false;        // ... or by place
 
+    // --- itineraries window and intermediate-level questionnaire ---------------
+    bool ModoCuestionarioGM = false;  // the intermediate-level window opens in its questionnaire mode
+    QString NombreAlumno;             // the pupil's name for prints and saved reports (at most 45 bytes)
+    int NumItinerarIti = 0;           // lines of "itinerar" as the itineraries window loaded it
+    TablaTexto<1, 11, 75> AreasGM;    // the interest areas (lines 1..11 of "cuesgm")
+    Tabla<int, 1, 100> AreaEnunciadoGM, AreaEnunciadoGM2;  // the two area digits of each statement
+    int FamiliaLomceFP2 = 0;          // the family heading before the first "|" heading
+    int LineaLomceFP2 = 0;            // the first title line whose character 2 is "|" (0: none)
+    int LineaExclamFP2 = 0;           // the first title line whose character 2 is "!" (0: none)
+    // --- end of itineraries block ----------------------------------------------
+
+    // --- degrees window: tables it loads and state it shares -------------------
+    // A profession of "profesio": two four-character activity codes and the name.
+    struct Profesion {
+        QString Codigo1, Codigo2;  // 4 bytes each ("    " = none)
+        QString Nombre;            // the 40 name columns (blanks to the right)
+    };
+    // A family group of "familias" lines 30..38: its name and three family numbers.
+    struct GrupoFamilias {
+        QString Nombre;
+        int Familias[3] = {0, 0, 0};
+    };
+    // The item behind each row of a list, tree or grid just built, rows from 1.
+    // Rows beyond the count are 0: a click past the rows built never finds a stale
+    // item, and a heading or "no result" row opens nothing.
+    class MapaFilas {
+    public:
+        void Asignar(const std::vector<int>& items);  // row k+1 := items[k]; the rest cleared
+        void Limpiar() { Asignar({}); }
+        int Item(int fila) const;                      // 0 outside 1..Cuenta()
+        int Cuenta() const { return cuenta_; }
+    private:
+        Tabla<int, 1, 1500> items_;
+        int cuenta_ = 0;
+    };
+    TablaTexto<1, 100, 70> TablaMateriasP;
+    int NumMateriasP = 0;
+    Tabla<Profesion, 1, 250> TablaProfesiones;
+    int NumProfesiones = 0;
+    TablaTexto<1, 30, 4> CodigosActivida;
+    Tabla<GrupoFamilias, 1, 9> GruposFamilias;  // the higher-level copy
+    int NumGruposFamilias = 0;
+    Tabla<int, 1, 350> RamaCarrera;             // branch 1..5 of each degree
+    TablaTexto<1, 5, 35> NombresRamas;          // interface texts 515..519
+    TablaTexto<1, 150, 100> TablaListaMarcas;   // a list file of CargarListaMarcas
+    int NumListaMarcas = 0;
+    int FamiliaLomceFP = 0;
+    int LineaLomceFP = 0;
+    MapaFilas ItemFilaLista;                    // rows of the list or tree just built
+    MapaFilas ItemFilaReja;                     // rows of the result grid just built
+    bool ModoImpresion = false;                 // the views collect lines instead of showing them
+    int NumLineasImpresion = 0;                 // lines collected in TablaAuxiliar / ListaImpresion
+    int NumLineasRequisitos = 0;                // lines of the requirements asked by the catalogue
+    bool SeleccionFijada = false;
+    void CargarMaterias(const QString& ruta, TablaTexto<1, 100, 70>& tabla, int& cuenta);
+    void CargarProfesiones(const QString& ruta, int& cuenta);
+    void CargarListaMarcas(const QString& ruta, TablaTexto<1, 150, 100>& lista, int& cuenta);
+    // Splits each "activida" line into its code (columns 1-4) and its name (from column 6).
+    void PartirActividades(const QString& ruta);
+    // Fills GruposFamilias from lines 30..38 of TablaFamilias (two-digit fields).
+    void CargarGruposFamilias(const QString& ruta);
+    // --- end of degrees window block --------------------------------------------
+
     // --- pictures
     QImage BitmapChica, BitmapParte, BitmapHeli;
     QImage BitmapMapa, BitmapMapaC, BitmapMapaM;

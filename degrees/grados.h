@@ -1,8 +1,38 @@
-// The degrees window. Its creation loads most of the per-language lists and the
-// common tables that later windows read, and ends the program when a load failed.
+// The degrees window. Its creation lays the window out, sets every caption from
+// the interface texts and loads most of the per-language lists and the common
+// tables that later windows read; it ends the program when a load failed.
+//
+// Left half: the degree browser (branch list, degree list of a branch with its
+// group headings, the four tree groupings). Right half: the result area (the
+// title panel PanelSelTit over the sliding panel PanelSel with the grid
+// GridNotas, the list ListSel and the profile memo RichSalidas). The top menu
+// PanelMenu with its two sub-menus leads to the views.
+//
+// Every control is a child whose objectName is the member's name; timers call
+// public tick methods so a test can drive an animation tick by tick.
 #pragma once
 
+#include "degrees/navegador_datos.h"
+
+#include <QList>
 #include <QWidget>
+
+class BotonDegradado;
+class QCloseEvent;
+class QPainter;
+class QRect;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTableWidget;
+class QTextEdit;
+class QTimer;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QScrollArea;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -11,7 +41,235 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
 
     void FormCreate();
+    void CargarTextosYDatos();
 
-    // Prepares the degrees menu before the main window shows this window.
-    void botinformacionClick() {}
+    // --- menu, sub-menus, exit
+    // Prepares the degrees menu before the main window (door 1) or the assistant shows this window.
+    void botinformacionClick();
+    void BotMenuInfoButtonClick();
+    void BotMenuArtesButtonClick();
+    void BotMenuRetroClick();
+    void BotMenuDoblesClick() {}   // double-degrees list: not built yet
+    void BotMenuDeporClick() {}    // other studies: not built yet
+    void BotMasterClick() {}       // masters text: not built yet
+    void botinfo1Click() {}        // new-degrees explainer: not built yet
+    void botinfo2Click() {}        // university page of the program's site: not built yet
+    void botinfo3Click() {}        // scholarships page of the program's site: not built yet
+    void ButEstadisticasClick();
+    void BotArtesPlasClick() {}    // artistic education: not built yet
+    void BotMusicaClick() {}
+    void BotDanzaClick() {}
+    void BotDramaticoClick() {}
+    void FormActivate();
+    // The quit question: true when the user answered Yes (the program then ends).
+    bool FormCloseQuery();
+
+    // --- slide-in of the result panel: mode 0 hides, 1 slides open
+    void DeslizarPanel(QWidget* panel, int modo);
+    void TimerSlideTimer();
+    // Leaves a list view of ListSel back to the menu.
+    void CerrarVistaArtes();
+
+    // --- degree browser
+    void BotMenuGradosClick();
+    void ListramasClick();
+    // Owner drawing: a row of the branch list, a cell of the degree list (rows from 0).
+    void ListramasDrawItem(QPainter& lienzo, const QRect& rect, int fila);
+    void listgradosDrawCell(QPainter& lienzo, const QRect& rect, int fila, int columna);
+    void ListramasClickFila(int fila);  // row 0..5 of the branch list
+    void listgradosMouseUp(int fila, int columna);  // the cell under the mouse; -1: none
+    void listgradosMouseMove(int fila);             // -1: outside the rows
+    void ComboAgruChange();
+    void AgruparPorGrupos();
+    void AgruparPorActividad();
+    void AgruparPorItinerario();
+    void ListarAlfabetico();
+    void TreeClick();
+    void ButtonRetroNClick();
+    // The hint listgrados shows now (empty: none).
+    QString PistaListGrados() const { return pistaGrados_; }
+
+    // --- access requirements and the sheet's print
+    void BotReqClick();
+    void EvaluarNotasCorte();
+    void BotImprimirNClick();
+
+    // --- state (module-level in the original window; public so the other
+    // windows that read it, and the tests, reach it)
+    int GradoElegido = 0;
+    bool EnListaRamas = true;
+    bool AgrupadoPorGrupos = false;
+    bool VistaUniversidades = false;
+    bool ListaPorGrados = false;
+    bool VistaDobles = false;
+    bool VistaOtros = false;
+    bool ImprimirDobles = false;
+    bool VistaArtes = false;
+    bool ArtesPlasticas = false, ArtesMusica = false, ArtesDanza = false, ArtesDramatico = false;
+    bool VistaMaster = false;
+    bool MapaBloqueado = false;
+    bool ProvinciaElegida = false;
+    int AltoPanelDestino = 0;
+    int AltoPanelActual = 0;
+    int PasoDeslizamiento = 10;
+    // Home vertical positions of the three result panels.
+    int TopSel = 0, TopSelTit = 0, TopCarSel = 0;
+    EvaluacionNotas Evaluacion;  // the last EvaluarNotasCorte
+
+    // --- controls (objectName = the member's name)
+    QScrollArea* desplazamiento = nullptr;  // scroll bars on low screens
+    QWidget* contenido = nullptr;           // the 1330 x 750 window area inside it
+    QWidget* Panelinicio = nullptr;
+    QLabel* degradeini = nullptr;
+    QLabel* labelCentro = nullptr;
+    QLabel* labelCentro1 = nullptr;
+
+    // top menu and sub-menus
+    QFrame* PanelMenu = nullptr;
+    BotonDegradado* BotMenuGrados = nullptr;
+    BotonDegradado* BotMenuUni = nullptr;
+    BotonDegradado* BotMenuDobles = nullptr;
+    BotonDegradado* BotMenuInfo = nullptr;
+    BotonDegradado* BotMenuArtes = nullptr;
+    BotonDegradado* BotMenuDepor = nullptr;
+    BotonDegradado* BotMenuRetro = nullptr;
+    QFrame* PanelMenu2 = nullptr;
+    BotonDegradado* botinfo1 = nullptr;
+    BotonDegradado* botinfo2 = nullptr;
+    BotonDegradado* botinfo3 = nullptr;
+    BotonDegradado* ButEstadisticas = nullptr;
+    QFrame* PanelMenu4 = nullptr;
+    BotonDegradado* BotArtesPlas = nullptr;
+    BotonDegradado* BotMusica = nullptr;
+    BotonDegradado* BotDanza = nullptr;
+    BotonDegradado* BotDramatico = nullptr;
+
+    // degree browser
+    QFrame* PanelTree = nullptr;
+    QComboBox* ComboAgru = nullptr;
+    QListWidget* Listramas = nullptr;
+    QTableWidget* listgrados = nullptr;
+    QTreeWidget* tree = nullptr;
+    QLabel* LabelBusTit = nullptr;
+    QLabel* LabelBusTit2 = nullptr;
+    QLineEdit* EditBusTit = nullptr;
+    QPushButton* BitBusTit = nullptr;
+    BotonDegradado* ButtonRetroN = nullptr;
+
+    // result area and the degree sheet's buttons
+    QLabel* PanelSelTit = nullptr;
+    QFrame* PanelSel = nullptr;
+    QLabel* PanelCarSel = nullptr;
+    QTableWidget* GridNotas = nullptr;
+    QListWidget* ListSel = nullptr;
+    QListWidget* listSel2 = nullptr;
+    QTextEdit* RichSalidas = nullptr;
+    BotonDegradado* BotUni = nullptr;
+    BotonDegradado* BotReq = nullptr;
+    BotonDegradado* BotSal = nullptr;
+    BotonDegradado* BotDoblesCar = nullptr;
+    BotonDegradado* BotPonde = nullptr;
+    BotonDegradado* BotCorte = nullptr;
+    BotonDegradado* BotMaster = nullptr;
+    BotonDegradado* BotImprimirN = nullptr;
+    BotonDegradado* BotImprimir = nullptr;
+    BotonDegradado* BotRetroceder = nullptr;
+    BotonDegradado* BotIntUni = nullptr;
+    BotonDegradado* BotArtesTit = nullptr;
+    BotonDegradado* BotArtesEsp = nullptr;
+    BotonDegradado* BotArtesLug = nullptr;
+    QLabel* LabelMaster = nullptr;
+    QLabel* LabelMaster2 = nullptr;
+
+    // universities by region
+    QFrame* PanelEstrellas = nullptr;
+    QLabel* mapa = nullptr;
+    QLabel* PanelMapa = nullptr;
+    QListWidget* ListComunidad = nullptr;
+
+    // new-degrees explainer
+    QFrame* PanelGradosT = nullptr;
+    QLabel* ImageGrados = nullptr;
+    QFrame* PanelGrado = nullptr;
+    QList<QFrame*> Shapes;        // Shape1..Shape6
+    QList<QLabel*> ImagesG;       // ImageG2..ImageG8
+    QList<QLabel*> LabelsG;       // LabelG0..LabelG12
+    QLabel* LabelGT = nullptr;
+    QLabel* LabelGTexto = nullptr;
+    QList<QFrame*> PanelesMueve;  // PanelMueve1, panelmueve2, Panelmueve3..Panelmueve7
+    BotonDegradado* BotAvanza = nullptr;
+    BotonDegradado* BotAcabarG = nullptr;
+
+    QTimer* TimerSlide = nullptr;
+    QTimer* Timergrado = nullptr;
+    QTimer* Timerfrase = nullptr;
+
+    // Branch icons (40 x 40) and the list icons (heading, bullet, degree, group ...).
+    QList<QImage> ImageListRamas;
+    QList<QImage> ImageList1;
+
+protected:
+    void closeEvent(QCloseEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void changeEvent(QEvent* evento) override;
+
+private:
+    void CrearControles();
+    void Restilizar();
+    void MostrarBotonesFicha();
+    void ElegirGrado(int grado);
+    void LlenarArbol(const std::vector<NodoArbol>& nodos);
+    void FichaGrado();
+
+    int filaPista_ = -1;
+    QString pistaGrados_;
+    bool salidaConfirmada_ = false;
+
+    // --- degree sheet and universities by region ---
+public:
+    // Connects the sheet's and the universities view's controls to their handlers
+    // and installs the owner drawing of ListComunidad, ListSel and GridNotas; run
+    // once when the controls exist (later calls do nothing).
+    void ConectarFichaYUniversidades();
+    // Opens a degree's sheet on its where-to-study view (browser, search).
+    void MostrarFicha(int grado);
+    // degree sheet
+    void BotUniClick();
+    void BotDoblesCarMouseUp();
+    void BotSalClick();
+    void BotCorteMouseUp();
+    void BotPondeMouseUp();
+    // universities by region
+    void BotMenuUniClick();
+    void mapaMouseMove(int x, int y);
+    void PanelinicioMouseMove();
+    void mapaClick();
+    void ListComunidadClick();
+    void GridNotasDblClick();
+    void BotIntUniMouseUp();
+    void BotImprimirClick();
+    void BotRetrocederClick();
+    // owner drawing of the three result lists (row from 0)
+    void ListComunidadDrawItem(class QPainter& lienzo, const QRect& rect, int fila, bool elegida);
+    void ListSelDrawItem(class QPainter& lienzo, const QRect& rect, int fila, bool elegida);
+    void GridNotasDrawCell(class QPainter& lienzo, const QRect& rect, int fila, int columna, bool elegida);
+
+    int UniversidadElegida = 0;   // the place whose table was last requested
+    int ComunidadElegida = 0;     // the region last clicked on the map
+    // Place of each row of ListComunidad built from a region (entry 0 unused).
+    std::vector<int> UniversidadFila;
+    // Regions the star map marks and the grid row of each region's heading (1..19).
+    std::vector<bool> EstrellasComunidad = std::vector<bool>(20, false);
+    std::vector<int> FilaComunidad = std::vector<int>(20, 0);
+    bool RejaDeListaMarcas = false;  // GridNotas shows "otras" or "tamblera-ads"
+    bool RejaDeUniversidad = false;  // GridNotas shows a university's table
+
+private:
+    void LlenarReja(const std::vector<struct FilaReja>& filas);
+    void MostrarEstrellas();
+    void OcultarEstrellas();
+    void TablaDeUniversidad(int lugar);
+    void MostrarListaMarcas(const QString& fichero);
+    void Mostrar(QWidget* w, bool visible);
+    bool fichaConectada_ = false;
 };

@@ -10,4 +10,9 @@ public:
     explicit TForm6(QWidget* parent = nullptr);
 
     void FormCreate();
+
+    // The cut-off marks view and the weighting view of the chosen degree, opened
+    // from the degree sheet. The views themselves are not built yet.
+    void MostrarCorte() {}
+    void MostrarPonderacion() {}
 };

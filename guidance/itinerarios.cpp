@@ -1,13 +1,823 @@
 #include "guidance/itinerarios.h"
 
+#include "core/asistente.h"
+#include "core/aviso.h"
 #include "core/enlace.h"
+#include "core/principal.h"
 #include "core/ventanas.h"
-#include "guidance/itinerarios_datos.h"
+#include "guidance/formlomce.h"
+#include "platform/aplicacion.h"
+#include "platform/dialogos.h"
+#include "platform/mensajes.h"
+#include "platform/pagina.h"
+#include "vocational/medio.h"
 
-TForm2::TForm2(QWidget* parent) : QWidget(parent) { FormCreate(); }
+#include <QCloseEvent>
+#include <QFont>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QTimer>
+
+namespace {
+
+constexpr int kAltoFilaResultados = 20;
+constexpr int kIntervaloAyuda = 200;
+
+QString Hex(std::uint32_t bbggrr) { return ColorWin(bbggrr).name(); }
+
+// The common look of the gradient buttons: the normal body from $F1B061 to
+// $EFE6D2, the hover body from $C87511 to $EFE6D2, the pressed one from $EFE6D2
+// to $F1B061, radius 4.
+QString EstiloDegradado() {
+    const QString g = QStringLiteral("qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2)");
+    return QStringLiteral("QPushButton { border: 1px solid %1; border-radius: 4px; background: %2; }"
+                          "QPushButton:hover { background: %3; }"
+                          "QPushButton:pressed { background: %4; }")
+        .arg(Hex(0xC87511), g.arg(Hex(0xF1B061), Hex(0xEFE6D2)), g.arg(Hex(0xC87511), Hex(0xEFE6D2)),
+             g.arg(Hex(0xEFE6D2), Hex(0xF1B061)));
+}
+
+QFont Letra(const QString& familia, int puntos, bool negrita = false) {
+    QFont f;
+    if (!familia.isEmpty()) f.setFamily(familia);
+    f.setPointSize(std::max(1, puntos));
+    f.setBold(negrita);
+    return f;
+}
+
+void Colorear(QWidget* w, std::uint32_t fondo) {
+    w->setAutoFillBackground(true);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, ColorWin(fondo));
+    p.setColor(QPalette::Base, ColorWin(fondo));
+    w->setPalette(p);
+}
+
+void ColorTexto(QWidget* w, QColor color) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, color);
+    p.setColor(QPalette::Text, color);
+    w->setPalette(p);
+}
+
+void Mostrar(QWidget* ventana) {
+    if (!ventana) return;
+    ventana->show();
+    ventana->raise();
+    ventana->activateWindow();
+}
+
+// The results list: owner-drawn rows, and the arched frame over its top.
+class ListaResultados : public QListWidget {
+public:
+    ListaResultados(TForm2* form, QWidget* padre) : QListWidget(padre), form_(form) {}
+
+protected:
+    void paintEvent(QPaintEvent* evento) override {
+        QListWidget::paintEvent(evento);
+        if (verticalScrollBar()->value() != 0 || count() == 0) return;
+        QPainter lienzo(viewport());
+        lienzo.setRenderHint(QPainter::Antialiasing);
+        QPen pluma(ColorWin(0x000080));
+        pluma.setWidth(3);
+        lienzo.setPen(pluma);
+        lienzo.setBrush(Qt::NoBrush);
+        lienzo.drawRoundedRect(QRect(QPoint(0, 20), QPoint(width() - 22, 140)), 15, 15);
+    }
+
+private:
+    TForm2* form_;
+};
+
+class DibujoResultados : public QStyledItemDelegate {
+public:
+    DibujoResultados(TForm2* form, QObject* padre) : QStyledItemDelegate(padre), form_(form) {}
+    void paint(QPainter* lienzo, const QStyleOptionViewItem& opcion, const QModelIndex& indice) const override {
+        lienzo->save();
+        form_->ListresCuesDrawItem(*lienzo, indice.row(), opcion.rect);
+        lienzo->restore();
+    }
+    QSize sizeHint(const QStyleOptionViewItem& opcion, const QModelIndex& indice) const override {
+        return QSize(QStyledItemDelegate::sizeHint(opcion, indice).width(), kAltoFilaResultados);
+    }
+
+private:
+    TForm2* form_;
+};
+
+}  // namespace
+
+TForm2::TForm2(QWidget* parent) : QWidget(parent) {
+    auto boton = [](QWidget* padre, const char* nombre, QRect r) {
+        auto* b = new QPushButton(padre);
+        b->setObjectName(QString::fromLatin1(nombre));
+        b->setGeometry(r);
+        return b;
+    };
+    auto panel = [](QWidget* padre, const char* nombre, QRect r) {
+        auto* p = new QWidget(padre);
+        p->setObjectName(QString::fromLatin1(nombre));
+        p->setGeometry(r);
+        return p;
+    };
+    PanelItiner = panel(this, "PanelItiner", QRect(0, 0, 1330, 750));
+    degradeIti = new QLabel(PanelItiner);
+    degradeIti->setObjectName(QStringLiteral("degradeIti"));
+    degradeIti->setScaledContents(true);
+    degradeIti->setMouseTracking(true);
+    degradeIti->installEventFilter(this);
+
+    LabelAno = new QLabel(PanelItiner);
+    LabelAno->setObjectName(QStringLiteral("LabelAno"));
+    LabelAno->setGeometry(400, 398, 128, 67);
+    LabelAno->setAlignment(Qt::AlignCenter);
+    LabelNom = new QLabel(PanelItiner);
+    LabelNom->setObjectName(QStringLiteral("LabelNom"));
+    LabelNom->setGeometry(223, 548, 500, 30);
+    LabelNom->setAlignment(Qt::AlignCenter);
+
+    PanelMenu = panel(PanelItiner, "PanelMenu", QRect(80, 64, 180, 209));
+    botCuestio = boton(PanelMenu, "botCuestio", QRect(18, 7, 150, 37));
+    BotLOMCE = boton(PanelMenu, "BotLOMCE", QRect(18, 64, 150, 37));
+    BitAcabarLogse = boton(PanelMenu, "BitAcabarLogse", QRect(18, 121, 150, 37));
+
+    PanelMenu2 = panel(PanelItiner, "PanelMenu2", QRect(22, 2, 400, 160));
+    PanelMenu2->hide();
+    BotCuestio1 = boton(PanelMenu2, "BotCuestio1", QRect(8, 8, 376, 40));
+    BotCuestio2 = boton(PanelMenu2, "BotCuestio2", QRect(8, 58, 376, 40));
+    BotCuestio3 = boton(PanelMenu2, "BotCuestio3", QRect(8, 108, 376, 40));
+
+    PanelCuestio = panel(PanelItiner, "PanelCuestio", QRect(325, 72, 577, 593));
+    PanelCuestio->hide();
+    Gcuestio = new QTableWidget(PanelCuestio);
+    Gcuestio->setObjectName(QStringLiteral("Gcuestio"));
+    Gcuestio->setGeometry(10, 8, 550, 511);
+    Gcuestio->setColumnCount(3);
+    Gcuestio->setColumnWidth(0, 335);
+    Gcuestio->setColumnWidth(1, 95);
+    Gcuestio->setColumnWidth(2, 35);
+    Gcuestio->horizontalHeader()->hide();
+    Gcuestio->verticalHeader()->hide();
+    Gcuestio->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Gcuestio->setSelectionMode(QAbstractItemView::SingleSelection);
+    Gcuestio->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Gcuestio->setCursor(Qt::PointingHandCursor);
+    Gcuestio->installEventFilter(this);
+    connect(Gcuestio, &QTableWidget::cellClicked, this, [this](int, int) { GcuestioClick(); });
+
+    ListresCues = new ListaResultados(this, PanelCuestio);
+    ListresCues->setObjectName(QStringLiteral("ListresCues"));
+    ListresCues->setGeometry(10, 12, 555, 515);
+    ListresCues->setItemDelegate(new DibujoResultados(this, ListresCues));
+    ListresCues->setUniformItemSizes(true);
+    ListresCues->setMouseTracking(true);
+    ListresCues->viewport()->setMouseTracking(true);
+    ListresCues->viewport()->installEventFilter(this);
+    ListresCues->hide();
+    connect(ListresCues, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { ListresCuesClick(ListresCues->row(item)); });
+
+    BotResCues = boton(PanelCuestio, "BotResCues", QRect(25, 534, 137, 36));
+    AcabarCues = boton(PanelCuestio, "AcabarCues", QRect(185, 534, 80, 36));
+    ImpResul = boton(PanelCuestio, "ImpResul", QRect(287, 534, 120, 36));
+    grabar = boton(PanelCuestio, "grabar", QRect(430, 534, 121, 36));
+    BotContinuar = boton(PanelCuestio, "BotContinuar", QRect(273, 534, 38, 38));
+    BotContinuar->setText(QStringLiteral("\u2192"));
+    for (QWidget* w : {static_cast<QWidget*>(ImpResul), static_cast<QWidget*>(grabar),
+                       static_cast<QWidget*>(BotContinuar)})
+        w->hide();
+
+    PanelCar = panel(PanelItiner, "PanelCar", QRect(384, 112, 456, 473));
+    PanelCar->hide();
+    ListCar = new QListWidget(PanelCar);
+    ListCar->setObjectName(QStringLiteral("ListCar"));
+    ListCar->setGeometry(8, 8, 440, 398);
+    connect(ListCar, &QListWidget::itemClicked, this, [this](QListWidgetItem*) { ListCarClick(); });
+    BotCerrar = boton(PanelCar, "BotCerrar", QRect(63, 411, 80, 36));
+    BotImpTit = boton(PanelCar, "BotImpTit", QRect(191, 411, 136, 36));
+
+    payuda = panel(PanelItiner, "payuda", QRect(38, 334, 217, 305));
+    payuda->hide();
+    static const int ys[] = {0, 10, 34, 58, 81, 105, 132, 159, 186};
+    for (int i = 1; i <= 8; ++i) {
+        LabelAyu[i] = new QLabel(payuda);
+        LabelAyu[i]->setObjectName(QStringLiteral("LabelAyu%1").arg(i));
+        LabelAyu[i]->move(i <= 5 ? 27 : 80, ys[i]);
+        LabelAyu[i]->resize(i <= 5 ? 185 : 135, 22);
+    }
+    chica = new QLabel(payuda);
+    chica->setObjectName(QStringLiteral("chica"));
+    chica->setGeometry(0, 158, 80, 147);
+    chica->setScaledContents(true);
+
+    LabelAviso = new QLabel(PanelItiner);
+    LabelAviso->setObjectName(QStringLiteral("LabelAviso"));
+    LabelAviso->setGeometry(118, 102, 222, 17);
+    Colorear(LabelAviso, 0x00FFFF);  // yellow
+    LabelAviso->hide();
+
+    List_Sel = new QListWidget(PanelItiner);
+    List_Sel->setObjectName(QStringLiteral("List_Sel"));
+    List_Sel->hide();
+    BotCerrarV = boton(PanelItiner, "BotCerrarV", QRect(0, 0, 80, 30));
+    BotCerrarV->hide();
+
+    TimerAyuda = new QTimer(this);
+    TimerAyuda->setObjectName(QStringLiteral("TimerAyuda"));
+    TimerAyuda->setInterval(kIntervaloAyuda);
+    connect(TimerAyuda, &QTimer::timeout, this, &TForm2::TimerAyudaTimer);
+
+    connect(botCuestio, &QPushButton::clicked, this, &TForm2::botCuestioClick);
+    connect(BotCuestio1, &QPushButton::clicked, this, &TForm2::BotCuestio1Click);
+    connect(BotCuestio2, &QPushButton::clicked, this, &TForm2::BotCuestio2Click);
+    connect(BotCuestio3, &QPushButton::clicked, this, &TForm2::BotCuestio3Click);
+    connect(BitAcabarLogse, &QPushButton::clicked, this, &TForm2::BitAcabarLogseClick);
+    connect(BotLOMCE, &QPushButton::clicked, this, &TForm2::BotLOMCEClick);
+    connect(BotResCues, &QPushButton::clicked, this, &TForm2::BotResCuesClick);
+    connect(BotContinuar, &QPushButton::clicked, this, &TForm2::BotContinuarClick);
+    connect(AcabarCues, &QPushButton::clicked, this, &TForm2::acabarCuesClick);
+    connect(ImpResul, &QPushButton::clicked, this, &TForm2::ImpResulClick);
+    connect(grabar, &QPushButton::clicked, this, &TForm2::grabarClick);
+    connect(BotImpTit, &QPushButton::released, this, &TForm2::BotImpTitMouseUp);
+    connect(BotCerrar, &QPushButton::released, this, &TForm2::BotCerrarMouseUp);
+    FormCreate();
+}
+
+TForm2::~TForm2() { TimerAyuda->stop(); }
 
 void TForm2::FormCreate() {
     Enlace& e = Enlace::actual();
     PrepararVentana(*this, QStringLiteral("Form2"), e.AnchoVentana, e.AltoVentana);
+    PanelItiner->setGeometry(0, 0, e.AnchoVentana, e.AltoVentana);
+    degradeIti->setGeometry(0, 0, e.AnchoVentana, e.AltoVentana);
+    degradeIti->lower();
+    CreacionProtegida(*this, [&] {
+        // Place: centred on the screen.
+        if (const QScreen* pantalla = QGuiApplication::primaryScreen()) {
+            const QRect r = pantalla->availableGeometry();
+            move(r.x() + std::max(0, (r.width() - width()) / 2), r.y() + std::max(0, (r.height() - height()) / 2));
+        }
+        const QImage fondo(e.RutaDatos(QStringLiteral("fondo.jpg")));
+        if (!fondo.isNull()) degradeIti->setPixmap(QPixmap::fromImage(fondo));
+
+        // Restyling by class.
+        const QString estilo = EstiloDegradado();
+        for (QLabel* l : findChildren<QLabel*>()) l->setFont(Letra(e.FuenteGeneral, 10));
+        for (QPushButton* b : findChildren<QPushButton*>()) {
+            b->setFont(Letra(e.FuenteGeneral, 10));
+            b->setCursor(Qt::PointingHandCursor);
+            b->setStyleSheet(estilo);
+        }
+        for (QWidget* p : {PanelItiner, PanelMenu, PanelMenu2, PanelCuestio, PanelCar, payuda})
+            Colorear(p, e.ColorFondo), p->setFont(Letra(e.FuenteGeneral, 10));
+        for (QListWidget* l : findChildren<QListWidget*>()) {
+            l->setFont(Letra(e.FuenteGeneral, 10));
+            Colorear(l, e.ColorListas);
+        }
+        Colorear(this, e.ColorListas);  // the window's own colour
+        Gcuestio->setFont(Letra(e.FuenteListas, 10));
+        Colorear(Gcuestio, e.ColorCuestionario);
+        Colorear(payuda, e.ColorListas);
+        ListresCues->setFont(Letra(QStringLiteral("Courier New"), 10));
+
+        LabelAno->setText(e.Texto(175) + QLatin1Char('\n') + QStringLiteral("2024/25"));
+        LabelAno->setFont(Letra(e.FuenteGeneral, 33));
+        ColorTexto(LabelAno, ColorWin(e.ColorEtiquetas));
+        const QString centro = QuitarBlancosFinales(e.NombreCentro);
+        LabelNom->setText(centro);
+        LabelNom->setFont(Letra(e.FuenteGeneral, TamanoLetraCentro(BytesUtf8(centro))));
+        ColorTexto(LabelNom, ColorWin(e.ColorEtiquetas));
+
+        setWindowTitle(e.Texto(338) + QStringLiteral("  ") + e.NombreCentro);
+        botCuestio->setText(e.Texto(52) + QStringLiteral("  \u25BE"));
+        BotLOMCE->setText(e.Texto(437));
+        BitAcabarLogse->setText(e.Texto(82));
+        BotCuestio1->setText(e.Texto(76));
+        BotCuestio1->setToolTip(e.Texto(3));
+        BotCuestio2->setText(e.Texto(77));
+        BotCuestio2->setToolTip(e.Texto(4));
+        BotCuestio3->setText(e.Texto(91));
+        BotCuestio3->setToolTip(e.Texto(75));
+        LabelAviso->setText(e.Texto(283));
+        PanelMenu2->move(PanelMenu->x() + PanelMenu->width() - 20, PanelMenu2->y());
+    });
     CreacionProtegida(*this, [&] { CargarDatosItinerarios(e); });
+    CreacionProtegida(*this, [&] { Textos = LeerTextosItinerarios(e); });
+    e.ModoCuestionarioGM = false;
+    RejillaLlena = false;
+    CuestionarioAcabado = false;
+    ResultadosImprimibles = false;
+    AvisoLimitePendiente = true;
+    BotonCancelar = AcabarCues;
 }
+
+// ---------------------------------------------------------------------------
+// Menu and navigation
+
+void TForm2::botCuestioClick() {
+    PanelMenu2->show();
+    PanelMenu2->raise();
+}
+
+void TForm2::BotCuestio1Click() {
+    botCuestio->setEnabled(false);
+    for (QWidget* w : {static_cast<QWidget*>(BotLOMCE), PanelMenu2, static_cast<QWidget*>(BitAcabarLogse)}) w->hide();
+    PanelItiner->show();
+    PanelCuestio->show();
+    ResultadosImprimibles = true;
+    NumPreguntasCorto = kPreguntasCorto;
+    CortoAprobado = false;
+    NumPreguntas = Enlace::actual().NumCuestion;
+    ModoCorto = false;
+    EmpezarCuestionario();
+}
+
+void TForm2::BotCuestio3Click() {
+    botCuestio->setEnabled(false);
+    for (QWidget* w : {static_cast<QWidget*>(BotLOMCE), PanelMenu2, static_cast<QWidget*>(BitAcabarLogse)}) w->hide();
+    PanelItiner->show();
+    PanelCuestio->show();
+    ResultadosImprimibles = true;
+    NumPreguntasCorto = kPreguntasCorto;
+    CortoAprobado = false;
+    NumPreguntas = kPreguntasCorto;
+    ModoCorto = true;
+    EmpezarCuestionario();
+}
+
+void TForm2::BotCuestio2Click() {
+    Enlace& e = Enlace::actual();
+    e.NombreAlumno.clear();
+    e.ModoCuestionarioGM = true;
+    hide();
+    Mostrar(ventanas().Form3);
+}
+
+void TForm2::BotLOMCEClick() {
+    hide();
+    Mostrar(ventanas().Flomce);
+}
+
+void TForm2::BitAcabarLogseClick() {
+    if (Enlace::actual().ModoAsistente) {
+        hide();
+        Mostrar(ventanas().Form5);
+    } else {
+        Mostrar(ventanas().form0);
+        hide();
+    }
+}
+
+void TForm2::VolverMenuItinerarios() {
+    botCuestio->show();
+    botCuestio->setEnabled(true);
+    BitAcabarLogse->show();
+    PanelMenu->show();
+    PanelMenu2->show();
+    BotonCancelar = AcabarCues;
+    for (QWidget* w : {static_cast<QWidget*>(BotContinuar), PanelCar, PanelCuestio, static_cast<QWidget*>(ListresCues),
+                       static_cast<QWidget*>(BotResCues), static_cast<QWidget*>(AcabarCues),
+                       static_cast<QWidget*>(ImpResul), static_cast<QWidget*>(grabar)})
+        w->hide();
+    ResultadosImprimibles = false;
+    CuestionarioAcabado = true;
+}
+
+// ---------------------------------------------------------------------------
+// Help panel
+
+void TForm2::MostrarAyuda(int tema) {
+    const Enlace& e = Enlace::actual();
+    for (int i = 1; i <= 8; ++i) {
+        LabelAyu[i]->setText(QString());
+        ColorTexto(LabelAyu[i], Qt::black);
+        LabelAyu[i]->setFont(Letra(e.FuenteGeneral, 10 + e.AjusteFuente));
+    }
+    TextosAyuda(tema);
+    TimerAyuda->start();
+    payuda->show();
+    payuda->raise();
+}
+
+void TForm2::TextosAyuda(int tema) {
+    const Enlace& e = Enlace::actual();
+    auto poner = [&](int primero, int cuantos) {
+        for (int i = 1; i <= 8; ++i) LineasAyuda[i] = i <= cuantos ? CortarBytes(e.Texto(primero + i - 1), 35) : QString();
+    };
+    switch (tema) {
+        case 20: poner(22, 7); break;
+        case 31: poner(207, 6); break;
+        case 32: poner(213, 8); break;
+        default: break;  // topic 30: the lines shown last are typed again
+    }
+}
+
+void TForm2::TimerAyudaTimer() {
+    Enlace& e = Enlace::actual();
+    if (e.Liberado()) {
+        TimerAyuda->stop();
+        return;
+    }
+    ++e.PasoAyuda;
+    if (e.PasoAyuda > 8) {
+        TimerAyuda->stop();
+        e.PasoAyuda = 0;
+        e.PasoAyuda2 = 0;
+        return;
+    }
+    if (e.PasoAyuda < 1) return;
+    // Controls 1..8 of the panel are its labels, in order; the picture comes after.
+    ++e.PasoAyuda2;
+    if (e.PasoAyuda2 < 1 || e.PasoAyuda2 > 8) return;
+    if (const Tform0* principal = ventanas().form0) {
+        const QImage cuadro = principal->ImageList1.value(e.PasoAyuda2 - 1);
+        if (!cuadro.isNull()) {
+            e.BitmapAyuda = cuadro;
+            chica->setPixmap(QPixmap::fromImage(cuadro));
+        }
+    }
+    LabelAyu[e.PasoAyuda]->setText(LineasAyuda[e.PasoAyuda2]);
+    LabelAyu[e.PasoAyuda]->adjustSize();
+}
+
+// ---------------------------------------------------------------------------
+// The questionnaire
+
+void TForm2::EmpezarCuestionario() {
+    Enlace& e = Enlace::actual();
+    ListresCues->hide();
+    PanelCuestio->show();
+    Gcuestio->show();
+    BotResCues->show();
+    BotResCues->setText(e.Texto(45));
+    grabar->setText(e.Texto(20));
+    BotCerrar->setText(e.Texto(13));
+    BotImpTit->setText(e.Texto(274));
+    AcabarCues->show();
+    AcabarCues->setText(e.Texto(222));
+    BotContinuar->hide();
+    ResultadosVisibles = false;
+    ResultadosCompletosVisibles = false;
+
+    if (CuestionarioAcabado && RejillaLlena) {
+        TForm4* aviso = ventanas().Form4;
+        if (aviso && aviso->Preguntar(e.Texto(329)) == plataforma::RespuestaSi) {
+            CuestionarioAcabado = false;
+            RejillaLlena = false;
+            e.NombreAlumno.clear();
+            AvisoLimitePendiente = true;
+        } else {
+            NumPreguntas = e.NumCuestion;
+            ModoCorto = false;
+        }
+    }
+    MostrarAyuda(CortoAprobado ? 30 : 31);
+
+    NumPreguntas = std::clamp(NumPreguntas, 0, kMaxPreguntas);
+    Gcuestio->setRowCount(NumPreguntas + 1);
+    auto celda = [&](int fila, int columna, const QString& texto) {
+        if (QTableWidgetItem* it = Gcuestio->item(fila, columna)) it->setText(texto);
+        else Gcuestio->setItem(fila, columna, new QTableWidgetItem(texto));
+    };
+    auto llenarFilas = [&](int desde, int hasta) {
+        hasta = std::min(hasta, e.NumCuestion);
+        Preguntas.Llenar(e, desde, hasta);
+        for (int i = desde; i <= hasta; ++i) {
+            celda(i, 0, QuitarBlancosFinales(Preguntas.TablaPreguntas[i]));
+            celda(i, 1, QString());
+            celda(i, 2, QString());
+        }
+    };
+    if (!RejillaLlena) {
+        RejillaLlena = true;
+        if (!e.ModoAsistente) Gcuestio->setFocus();
+        celda(0, 0, e.Texto(52));
+        celda(0, 1, e.Texto(37));
+        celda(0, 2, QStringLiteral("Not"));
+        if (CortoAprobado) {
+            llenarFilas(kPreguntasCorto + 1, e.NumCuestion);
+        } else {
+            Preguntas.Llenas = 0;
+            llenarFilas(1, NumPreguntas);
+        }
+    } else if (NumPreguntas > Preguntas.Llenas) {
+        // The short test's grid kept for the full questionnaire: the items it never
+        // held are added with no answer.
+        llenarFilas(Preguntas.Llenas + 1, NumPreguntas);
+    }
+    const int fila = CortoAprobado ? kPreguntasCorto + 1 : 1;
+    Gcuestio->setCurrentCell(std::min(fila, NumPreguntas), 0);
+}
+
+void TForm2::GcuestioClick() {
+    const int i = Gcuestio->currentRow();
+    if (i < 1 || i > NumPreguntas || i > Preguntas.Llenas) return;
+    const int t = Preguntas.TiposRespuesta[i];
+    Preguntas.Respuestas[i] = CambiarRespuesta(Preguntas.Respuestas[i], t);
+    Respuestas.Cargar(Enlace::actual(), t);
+    const int a = Preguntas.Respuestas[i];
+    if (a < 1 || a > 5) return;
+    auto celda = [&](int columna, const QString& texto) {
+        if (QTableWidgetItem* it = Gcuestio->item(i, columna)) it->setText(texto);
+        else Gcuestio->setItem(i, columna, new QTableWidgetItem(texto));
+    };
+    celda(1, Respuestas.textos[a]);
+    celda(2, Respuestas.estrellas[a]);
+}
+
+void TForm2::GcuestioKeyPress(int tecla) {
+    if (tecla != Qt::Key_Return && tecla != Qt::Key_Enter) return;
+    const int i = Gcuestio->currentRow();
+    if (i < 1 || i > NumPreguntas || i > Preguntas.Llenas) return;
+    const int t = Preguntas.TiposRespuesta[i];
+    Preguntas.Respuestas[i] = CambiarRespuesta(Preguntas.Respuestas[i], t);
+    Respuestas.Cargar(Enlace::actual(), t);
+    const int a = Preguntas.Respuestas[i];
+    if (a < 1 || a > 5) return;
+    // Enter changes the caption only; the stars stay as they were.
+    if (QTableWidgetItem* it = Gcuestio->item(i, 1)) it->setText(Respuestas.textos[a]);
+    else Gcuestio->setItem(i, 1, new QTableWidgetItem(Respuestas.textos[a]));
+}
+
+void TForm2::BotResCuesClick() {
+    Enlace& e = Enlace::actual();
+    if (ResultadosVisibles) {
+        PanelCar->hide();
+        Gcuestio->show();
+        ListresCues->hide();
+        BotResCues->setText(e.Texto(45));
+        ImpResul->hide();
+        grabar->hide();
+        ResultadosVisibles = false;
+        ResultadosCompletosVisibles = false;
+        return;
+    }
+    ResultadosVisibles = true;
+    BotResCues->setText(e.Texto(328));
+    ImpResul->setText(e.Texto(273));
+    NotaCorto = NotaPrimeraParte(Preguntas, NumPreguntasCorto);
+    if (ModoCorto) {
+        const bool debil = GrupoDebilCorto(e, Preguntas, NumPreguntas) != 0;
+        UltimoVeredicto = VeredictoCorto(NotaCorto, debil, AvisoLimitePendiente);
+        if (UltimoVeredicto.limite) AvisoLimitePendiente = false;
+        CortoAprobado = UltimoVeredicto.aprobado;
+        ListresCues->setFont(Letra(QStringLiteral("Courier New"), 13 + e.AjusteFuente));
+        MostrarLista(LineasCorto(e, Textos, UltimoVeredicto), false);
+        BotContinuar->move(AcabarCues->x() + AcabarCues->width() + 10, AcabarCues->y() - 4);
+        BotContinuar->show();
+        BotContinuar->raise();
+        ImpResul->hide();
+        grabar->hide();
+    } else {
+        Resultado = ResultadosCompletos(e, Textos, Preguntas, NumPreguntas);
+        ListresCues->setFont(Letra(QStringLiteral("Courier New"), 11 + e.AjusteFuente));
+        MostrarLista(Resultado.lineas, true);
+        ImpResul->show();
+        grabar->show();
+        MostrarAyuda(32);
+    }
+}
+
+void TForm2::MostrarLista(const QStringList& lineas, bool completa) {
+    Enlace& e = Enlace::actual();
+    PanelCar->hide();
+    PanelMenu->hide();
+    Gcuestio->hide();
+    ListresCues->show();
+    ListresCues->clear();
+    const int n = std::min(static_cast<int>(lineas.size()), static_cast<int>(TablaLineas::hasta));
+    for (int i = 1; i <= n; ++i) e.TablaResultados.poner(i, lineas[i - 1]);
+    NumLineasImpresionIti = n;
+    for (int i = 1; i <= n; ++i) ListresCues->addItem(e.TablaResultados[i]);
+    ListresCues->scrollToTop();
+    ResultadosCompletosVisibles = completa;
+}
+
+void TForm2::BotContinuarClick() {
+    Enlace& e = Enlace::actual();
+    if (CortoAprobado) {
+        CuestionarioAcabado = false;
+        RejillaLlena = false;
+        ModoCorto = false;
+        NumPreguntas = e.NumCuestion;
+        EmpezarCuestionario();
+    } else {
+        VolverMenuItinerarios();
+        e.ModoCuestionarioGM = true;
+        Mostrar(ventanas().Form3);
+    }
+    BotContinuar->hide();
+}
+
+void TForm2::acabarCuesClick() {
+    VolverMenuItinerarios();
+    if (Enlace::actual().ModoAsistente) {
+        hide();
+        Mostrar(ventanas().Form5);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Results
+
+void TForm2::ListresCuesDrawItem(QPainter& lienzo, int indice, const QRect& rect) {
+    const QString texto = ListresCues->item(indice) ? ListresCues->item(indice)->text() : QString();
+    lienzo.fillRect(rect, ListresCues->palette().color(QPalette::Base));
+    lienzo.setFont(ListresCues->font());
+    lienzo.setPen(texto.startsWith(QStringLiteral("  ")) ? ColorWin(0x000080)
+                                                         : ListresCues->palette().color(QPalette::Text));
+    lienzo.drawText(QRect(rect.left() + 24, rect.top() + 2, rect.width() - 24, rect.height() - 2),
+                    Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, texto);
+    if (!ResultadosCompletosVisibles) return;
+    const Tform0* principal = ventanas().form0;
+    if (!principal) return;
+    auto icono = [&](int itinerario, int x1, int x2) {
+        const QImage dibujo = principal->ImageListIconos.value(IconoItinerario(itinerario));
+        if (dibujo.isNull()) return;
+        lienzo.drawImage(QRect(QPoint(x1, rect.top()), QPoint(x2, rect.bottom())), dibujo);
+    };
+    const int linea = indice + 1;
+    if (linea == 10) icono(Resultado.modalidad1, 50, 75);
+    if (linea >= 17 && linea <= 22 && static_cast<int>(Resultado.indice.size()) > linea - 16)
+        icono(Resultado.indice[linea - 16], rect.left(), 20);
+    if (linea == 25) icono(Resultado.modalidad2 ? Resultado.modalidad2 : Resultado.modalidad1, rect.left(), 20);
+}
+
+void TForm2::ListresCuesMouseMove(const QPoint& donde) {
+    if (!ResultadosCompletosVisibles) {
+        LabelAviso->hide();
+        return;
+    }
+    const int fila = ListresCues->indexAt(donde).row();  // 0-based; lines 17..22 are 16..21
+    if (fila >= 16 && fila <= 21) {
+        const QPoint enPanel = ListresCues->viewport()->mapTo(PanelItiner, donde);
+        LabelAviso->move(LabelAviso->x(), enPanel.y() + 17);
+        LabelAviso->show();
+        LabelAviso->raise();
+    } else {
+        LabelAviso->hide();
+    }
+}
+
+void TForm2::ListresCuesClick(int indice) {
+    if (!ResultadosCompletosVisibles) return;
+    const int linea = indice + 1;
+    if (linea < 17 || linea > 22 || static_cast<int>(Resultado.indice.size()) <= linea - 16) return;
+    const int k = Resultado.indice[linea - 16];
+    const QStringList lineas = LineasTitulos(Enlace::actual(), k);
+    TablaResultadosTit = lineas;
+    NumLineasTitulos = static_cast<int>(lineas.size());
+    ListCar->clear();
+    ListCar->addItems(lineas);
+    ListCar->show();
+    BotCerrar->setText(Enlace::actual().Texto(13));
+    PanelCar->show();
+    PanelCar->raise();
+}
+
+void TForm2::BotImpTitMouseUp() {
+    if (TablaResultadosTit.isEmpty()) return;
+    Enlace& e = Enlace::actual();
+    const int n = PrepararImpresionTitulos(e, TablaResultadosTit);
+    if (!plataforma::dialogos().ConfirmarImpresion(plataforma::pagina().Impresora())) return;
+    PonerNegritas(e, nullptr, 0);
+    e.ImprimirLista(e.ListaImpresion, n, true, 10);
+}
+
+void TForm2::BotCerrarMouseUp() { PanelCar->hide(); }
+void TForm2::ListCarClick() { PanelCar->hide(); }
+
+bool TForm2::PedirNombre() {
+    Enlace& e = Enlace::actual();
+    TForm4* aviso = ventanas().Form4;
+    while (e.NombreAlumno.isEmpty()) {
+        if (!aviso || aviso->PreguntarNombre(e.Texto(339)) != plataforma::RespuestaSi) return false;
+        e.NombreAlumno = NombreEscrito(aviso->EditNombre->text());
+    }
+    return true;
+}
+
+bool TForm2::PrepararImpresionResultados(int& n) {
+    if (!ResultadosImprimibles) return false;
+    Enlace& e = Enlace::actual();
+    QStringList lineas;
+    for (int i = 1; i <= NumLineasImpresionIti; ++i) lineas << e.TablaResultados[i];
+    n = ::PrepararImpresionResultados(e, e.NombreAlumno, lineas);
+    return true;
+}
+
+void TForm2::ImpResulClick() {
+    if (!PedirNombre()) return;
+    int n = 0;
+    if (!PrepararImpresionResultados(n)) return;
+    if (!plataforma::dialogos().ConfirmarImpresion(plataforma::pagina().Impresora())) return;
+    Enlace& e = Enlace::actual();
+    // The four headings of the full list print bold, and only in this print.
+    if (ResultadosCompletosVisibles) PonerNegritas(e, Resultado.negritas, 4);
+    else PonerNegritas(e, nullptr, 0);
+    e.ImprimirLista(e.ListaImpresion, n, true, 12);
+}
+
+void TForm2::grabarClick() {
+    if (!PedirNombre()) return;
+    int n = 0;
+    if (!PrepararImpresionResultados(n)) return;
+    Enlace& e = Enlace::actual();
+    const QString ruta = plataforma::dialogos().RutaGuardar(NombreFicheroPropuesto(e.NombreAlumno),
+                                                            QStringLiteral("TXT"),
+                                                            QStringLiteral("Texto (*.TXT *.txt)"));
+    if (ruta.isEmpty()) return;
+    QString error;
+    if (!GrabarInforme(ruta, TextoInforme(e.ListaImpresion, n), &error)) {
+        plataforma::mensajes().Mostrar(QStringLiteral("No se ha podido grabar ") + ruta + QStringLiteral(": ") + error);
+        return;
+    }
+    UltimoFichero = ruta;
+    PanelCar->hide();
+    MostrarAyuda(20);
+}
+
+// ---------------------------------------------------------------------------
+// Exit, keys and mouse
+
+bool TForm2::FormCloseQuery() {
+    TForm4* aviso = ventanas().Form4;
+    if (!aviso) return false;
+    Enlace& e = Enlace::actual();
+    if (aviso->Preguntar(e.Texto(49)) != plataforma::RespuestaSi) return false;
+    // Nothing may tick over released data.
+    TimerAyuda->stop();
+    e.ErrorArranque = true;
+    e.LiberarDatos();
+    Aplicacion::Terminar();
+    aviso->hide();
+    return true;
+}
+
+void TForm2::FormClose() { TimerAyuda->stop(); }
+
+void TForm2::closeEvent(QCloseEvent* evento) {
+    if (salidaConfirmada_ || FormCloseQuery()) {
+        salidaConfirmada_ = true;
+        FormClose();
+        evento->accept();
+    } else {
+        evento->ignore();
+    }
+}
+
+void TForm2::FormKeyDown(int tecla) {
+    if (tecla != Qt::Key_Escape) return;
+    List_Sel->hide();
+    BotCerrarV->hide();
+    if (PanelCar->isVisible() && ListCar->isVisible()) {
+        ListCar->hide();
+        BotonCancelar = AcabarCues;
+        return;
+    }
+    BotonCancelar = AcabarCues;
+    if (BotonCancelar && BotonCancelar->isVisible()) BotonCancelar->click();
+}
+
+void TForm2::keyPressEvent(QKeyEvent* evento) {
+    if (evento->key() == Qt::Key_Escape) {
+        FormKeyDown(Qt::Key_Escape);
+        evento->accept();
+        return;
+    }
+    QWidget::keyPressEvent(evento);
+}
+
+bool TForm2::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == Gcuestio && evento->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent*>(evento)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            GcuestioKeyPress(tecla);
+            return true;
+        }
+        if (tecla == Qt::Key_Escape) {
+            FormKeyDown(tecla);
+            return true;
+        }
+    }
+    if (evento->type() == QEvent::MouseMove) {
+        if (objeto == degradeIti) degradeItiMouseMove();
+        else if (ListresCues && objeto == ListresCues->viewport())
+            ListresCuesMouseMove(static_cast<QMouseEvent*>(evento)->position().toPoint());
+    }
+    return QWidget::eventFilter(objeto, evento);
+}
+
+void TForm2::degradeItiMouseMove() { LabelAviso->hide(); }

@@ -1,14 +1,146 @@
-// The itineraries window. Its creation loads the questionnaire and the
-// intermediate-level data.
+// The itineraries window: a menu (questionnaires, the school-system diagram,
+// leave), a drop-down panel with the three questionnaires, the questionnaire
+// panel with its answer grid and its results list, the titles panel of a ranked
+// itinerary, and a help panel in which a drawn girl types her help lines.
+//
+// The timer of the help panel calls a public tick method, so a test can drive it
+// tick by tick. The questionnaire's logic is in cuestionario_datos.h.
 #pragma once
 
+#include "guidance/cuestionario_datos.h"
+#include "guidance/itinerarios_datos.h"
+
 #include <QWidget>
+
+#include <memory>
+
+class QCloseEvent;
+class QKeyEvent;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTableWidget;
+class QTimer;
+class QPainter;
+class QPrinter;
+class QStyleOptionViewItem;
+class QModelIndex;
 
 class TForm2 : public QWidget {
     Q_OBJECT
 
 public:
     explicit TForm2(QWidget* parent = nullptr);
+    ~TForm2() override;
 
     void FormCreate();
+
+    // --- menu and navigation
+    void botCuestioClick();
+    void BotCuestio1Click();
+    void BotCuestio2Click();
+    void BotCuestio3Click();
+    void BitAcabarLogseClick();
+    void BotLOMCEClick();
+    void VolverMenuItinerarios();
+
+    // --- help panel
+    void MostrarAyuda(int tema);
+    void TextosAyuda(int tema);
+    void TimerAyudaTimer();
+
+    // --- questionnaire
+    void EmpezarCuestionario();
+    void GcuestioClick();
+    void GcuestioKeyPress(int tecla);
+    void BotResCuesClick();
+    void BotContinuarClick();
+    void acabarCuesClick();
+
+    // --- results
+    void ListresCuesDrawItem(QPainter& lienzo, int indice, const QRect& rect);
+    void ListresCuesMouseMove(const QPoint& donde);
+    void ListresCuesClick(int indice);
+    void BotImpTitMouseUp();
+    void BotCerrarMouseUp();
+    void ListCarClick();
+    void ImpResulClick();
+    void grabarClick();
+    // Copies the results report into the print buffer when the results may be
+    // printed; false otherwise. n receives the last entry.
+    bool PrepararImpresionResultados(int& n);
+
+    // --- exit and keys
+    bool FormCloseQuery();
+    void FormClose();
+    void FormKeyDown(int tecla);
+    void degradeItiMouseMove();
+
+    // The state a test reads.
+    int NumPreguntas = 0;
+    int NumPreguntasCorto = kPreguntasCorto;
+    bool ModoCorto = false;
+    bool CortoAprobado = false;
+    bool RejillaLlena = false;
+    bool CuestionarioAcabado = false;
+    bool ResultadosVisibles = false;
+    bool AvisoLimitePendiente = true;
+    bool ResultadosImprimibles = false;
+    bool ResultadosCompletosVisibles = false;  // the list shown is the full one
+    int NumLineasImpresionIti = 0;
+    int NumLineasTitulos = 0;
+    double NotaCorto = 0;
+    Veredicto UltimoVeredicto;
+    ResultadoCompleto Resultado;
+    EstadoPreguntas Preguntas;
+    TextosRespuestas Respuestas;
+    TextosItinerarios Textos;
+    QString LineasAyuda[9];  // 1..8
+    QStringList TablaResultadosTit;  // the titles panel's lines
+    QString UltimoFichero;    // the last report saved
+
+    // Controls.
+    QWidget* PanelItiner = nullptr;
+    QLabel* degradeIti = nullptr;
+    QLabel* LabelAno = nullptr;
+    QLabel* LabelNom = nullptr;
+    QWidget* PanelMenu = nullptr;
+    QPushButton* botCuestio = nullptr;
+    QPushButton* BotLOMCE = nullptr;
+    QPushButton* BitAcabarLogse = nullptr;
+    QWidget* PanelMenu2 = nullptr;
+    QPushButton* BotCuestio1 = nullptr;
+    QPushButton* BotCuestio2 = nullptr;
+    QPushButton* BotCuestio3 = nullptr;
+    QWidget* PanelCuestio = nullptr;
+    QTableWidget* Gcuestio = nullptr;
+    QListWidget* ListresCues = nullptr;
+    QPushButton* BotResCues = nullptr;
+    QPushButton* AcabarCues = nullptr;
+    QPushButton* ImpResul = nullptr;
+    QPushButton* grabar = nullptr;
+    QPushButton* BotContinuar = nullptr;
+    QWidget* PanelCar = nullptr;
+    QListWidget* ListCar = nullptr;
+    QPushButton* BotCerrar = nullptr;
+    QPushButton* BotImpTit = nullptr;
+    QWidget* payuda = nullptr;
+    QLabel* LabelAyu[9]{};  // 1..8
+    QLabel* chica = nullptr;
+    QLabel* LabelAviso = nullptr;
+    QListWidget* List_Sel = nullptr;
+    QPushButton* BotCerrarV = nullptr;
+    QTimer* TimerAyuda = nullptr;
+    QPushButton* BotonCancelar = nullptr;  // the button Esc activates
+
+protected:
+    void closeEvent(QCloseEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void MostrarLista(const QStringList& lineas, bool completa);
+    // Asks the pupil's name while it is empty; false when the pupil gives up.
+    bool PedirNombre();
+    bool salidaConfirmada_ = false;
 };

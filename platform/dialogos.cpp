@@ -1,5 +1,6 @@
 #include "platform/dialogos.h"
 
+#include <QLineEdit>
 #include <QWidget>
 
 #include <cstdio>
@@ -8,6 +9,13 @@ namespace plataforma {
 
 int DialogosGrabados::PreguntarAviso(QWidget* aviso) {
     avisos.append(QPointer<QObject>(aviso));
+    if (aviso && !nombresAviso.empty()) {
+        auto* entrada = aviso->findChild<QLineEdit*>(QStringLiteral("EditNombre"));
+        if (entrada && !entrada->isHidden()) {
+            entrada->setText(nombresAviso.front());
+            nombresAviso.pop_front();
+        }
+    }
     if (respuestasAviso.empty()) {
         ++sinRespuesta;
         return RespuestaNo;

@@ -53,6 +53,9 @@ public:
     void PonerSiguienteAviso(int respuesta) { respuestasAviso.push_back(respuesta); }
     void PonerSiguienteImpresion(bool confirma) { respuestasImpresion.push_back(confirma); }
     void PonerSiguienteRuta(const QString& ruta) { respuestasRuta.push_back(ruta); }
+    // The text typed in the notice window's name entry, taken by the next question
+    // that shows the entry (the entry is filled before the answer is given).
+    void PonerSiguienteNombre(const QString& nombre) { nombresAviso.push_back(nombre); }
 
     int PreguntarAviso(QWidget* aviso) override;
     bool ConfirmarImpresion(QPrinter* impresora) override;
@@ -66,6 +69,7 @@ public:
     int sinRespuesta = 0;            // questions asked with an empty queue
 
     std::deque<int> respuestasAviso;
+    std::deque<QString> nombresAviso;
     std::deque<bool> respuestasImpresion;
     std::deque<QString> respuestasRuta;
 };

@@ -211,7 +211,10 @@ TEST_F(PruebaArranque, CadaVentanaEnSuRanuraConNombreTamanoYFondo) {
         EXPECT_TRUE(t.ventana->isWindow());
         EXPECT_FALSE(t.ventana->isVisible());  // nothing but the splash is shown before the loop
         EXPECT_TRUE(t.ventana->autoFillBackground());
-        EXPECT_EQ(t.ventana->palette().color(QPalette::Window), QColor(0xD2, 0xF9, 0xF4));
+        // The shared background, but the degrees and itineraries windows take the list colour.
+        const bool listas = t.ventana == static_cast<QWidget*>(v.Form1) || t.ventana == static_cast<QWidget*>(v.Form2);
+        EXPECT_EQ(t.ventana->palette().color(QPalette::Window),
+                  listas ? QColor(0xFF, 0xFB, 0xEA) : QColor(0xD2, 0xF9, 0xF4));
     }
     EXPECT_EQ(v.Form4->windowTitle(), QStringLiteral("IES Peña Blanca"));
     EXPECT_EQ(v.form0->windowTitle(), QStringLiteral("Varmeta"));

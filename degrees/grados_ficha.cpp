@@ -1,0 +1,263 @@
+// The degree sheet of the degrees window: where the chosen degree is taught, its
+// double degrees, its profile text and the way to the cut-off marks window. The
+// rows come from ficha_datos; here they are put into the controls.
+#include "degrees/grados.h"
+
+#include "core/enlace.h"
+#include "core/ventanas.h"
+#include "degrees/MapaEstrellas.h"
+#include "degrees/ficha_datos.h"
+#include "degrees/grados_ficha.h"
+#include "degrees/pasarelaFP.h"
+#include "platform/mensajes.h"
+
+#include <QFrame>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QListWidget>
+#include <QPixmap>
+#include <QTableWidget>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTimer>
+
+namespace {
+
+QString TituloFicha(const Enlace& e, int g) {
+    if (g < 0 || g > e.NumCarreran || !TablaLineas::dentro(g)) return QString();
+    return e.TablaCarreran[g].trimmed();
+}
+
+}  // namespace
+
+// Highlights every occurrence of the word in the memo, from its selection start
+// on: green and bold, letter case ignored, also inside longer words.
+void ResaltarPalabra(QTextEdit* memo, const QString& palabra) {
+    if (!memo || palabra.isEmpty()) return;
+    QTextCharFormat formato;
+    formato.setForeground(ColorWin(0x008000));
+    formato.setFontWeight(QFont::Bold);
+    QTextDocument* doc = memo->document();
+    QTextCursor desde = memo->textCursor();
+    desde.setPosition(desde.selectionStart());
+    for (;;) {
+        const QTextCursor hallado = doc->find(palabra, desde);
+        if (hallado.isNull()) break;
+        QTextCursor marca(hallado);
+        marca.mergeCharFormat(formato);
+        desde.setPosition(hallado.selectionEnd());
+    }
+}
+
+void TForm1::Mostrar(QWidget* w, bool visible) {
+    if (w) w->setVisible(visible);
+}
+
+void TForm1::LlenarReja(const std::vector<FilaReja>& filas) {
+    // The row map holds exactly the rows built: a click past them, or on a row of
+    // an earlier view, finds no degree.
+    std::vector<int> items;
+    items.reserve(filas.size());
+    for (const FilaReja& f : filas) items.push_back(f.grado);
+    Enlace::actual().ItemFilaReja.Asignar(items);
+    if (!GridNotas) return;
+    GridNotas->setRowCount(static_cast<int>(filas.size()));
+    if (GridNotas->columnCount() < 2) GridNotas->setColumnCount(2);
+    // Every cell is written, so nothing of an earlier view stays behind.
+    for (int r = 0; r < static_cast<int>(filas.size()); ++r) {
+        const FilaReja& f = filas[static_cast<std::size_t>(r)];
+        for (int c = 0; c < GridNotas->columnCount(); ++c) {
+            const QString texto = c == 0 ? f.celda0 : c == 1 ? f.celda1 : QString();
+            QTableWidgetItem* celda = GridNotas->item(r, c);
+            if (!celda) {
+                celda = new QTableWidgetItem;
+                celda->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+                GridNotas->setItem(r, c, celda);
+            }
+            celda->setText(texto);
+        }
+    }
+    if (!filas.empty()) GridNotas->setCurrentCell(0, 0, QItemSelectionModel::NoUpdate);
+    GridNotas->clearSelection();
+    GridNotas->scrollToTop();
+}
+
+void TForm1::MostrarEstrellas() {
+    TForm7* estrellas = ventanas().Form7;
+    if (!estrellas) return;
+    const Enlace& e = Enlace::actual();
+    if (auto* dibujo = estrellas->findChild<QLabel*>(QStringLiteral("MapaEstrellas")); dibujo && !e.BitmapMapa.isNull())
+        dibujo->setPixmap(QPixmap::fromImage(e.BitmapMapa));
+    estrellas->show();
+    estrellas->raise();
+    if (auto* t = estrellas->findChild<QTimer*>(QStringLiteral("TimerEstrellas"))) t->start();
+}
+
+void TForm1::OcultarEstrellas() {
+    TForm7* estrellas = ventanas().Form7;
+    if (!estrellas) return;
+    if (auto* t = estrellas->findChild<QTimer*>(QStringLiteral("TimerEstrellas"))) t->stop();
+    estrellas->hide();
+}
+
+void TForm1::MostrarFicha(int grado) {
+    ConectarFichaYUniversidades();
+    GradoElegido = grado;
+    BotUniClick();
+}
+
+void TForm1::BotUniClick() {
+    Enlace& e = Enlace::actual();
+    VistaDobles = false;
+    if (e.PreseleccionGrado) GradoElegido = e.IdPreseleccion;
+    if (e.ModoImpresion) {
+        e.NumLineasImpresion += 1;
+        if (TablaLineas::dentro(e.NumLineasImpresion)) e.TablaAuxiliar.poner(e.NumLineasImpresion, QString());
+        e.LineasNegrita[1] = e.NumLineasImpresion + 1;
+    }
+    if (PanelSelTit) PanelSelTit->setText(TituloFicha(e, GradoElegido >= 1 && GradoElegido <= e.NumCarreran ? GradoElegido : 0));
+    Mostrar(RichSalidas, false);
+    Mostrar(ListSel, false);
+    RejaDeUniversidad = false;
+    RejaDeListaMarcas = false;
+
+    if (GradoElegido < 1 || GradoElegido > e.NumCarreran) {
+        if (ListSel) ListSel->clear();
+        Mostrar(GridNotas, false);
+        e.ItemFilaReja.Limpiar();
+        OcultarEstrellas();
+        return;
+    }
+
+    Mostrar(GridNotas, true);
+    const VistaDonde v = ConstruirDondeEstudiar(e, GradoElegido);
+    for (int r = 1; r <= 19; ++r) {
+        EstrellasComunidad[static_cast<std::size_t>(r)] = v.estrellas[static_cast<std::size_t>(r)];
+        FilaComunidad[static_cast<std::size_t>(r)] = v.filaComunidad[static_cast<std::size_t>(r)];
+    }
+    // The lines stay in TablaAuxiliar for the sheet's print; a place line keeps
+    // its mark whole when it must be cut to the slot.
+    const int t = std::min(static_cast<int>(v.lineas.size()), static_cast<int>(TablaLineas::hasta));
+    for (int k = 1; k <= t; ++k) {
+        const QString& l = v.lineas[k - 1];
+        e.TablaAuxiliar.poner(k, k <= 2 ? l : UnirCampos(l.left(l.size() - 4), l.right(4), TablaLineas::capacidad));
+    }
+    MostrarEstrellas();
+    if (!e.ModoAsistente && GridNotas) GridNotas->setFocus();
+    if (e.ModoImpresion) {
+        e.NumLineasImpresion = t;
+        return;
+    }
+    DeslizarPanel(PanelSel, 0);
+    LlenarReja(v.filas);
+    DeslizarPanel(PanelSel, 1);
+}
+
+void TForm1::BotDoblesCarMouseUp() {
+    Enlace& e = Enlace::actual();
+    if (e.PreseleccionGrado) GradoElegido = e.IdPreseleccion;
+    if (GradoElegido < 1 || GradoElegido > e.NumCarreran) return;
+    VistaDobles = true;
+    if (PanelSelTit) PanelSelTit->setText(e.Texto(242));
+    const VistaDoblesGrado v = ConstruirDoblesGrado(e, GradoElegido);
+    for (int r = 1; r <= 19; ++r) {
+        EstrellasComunidad[static_cast<std::size_t>(r)] = v.estrellas[static_cast<std::size_t>(r)];
+        FilaComunidad[static_cast<std::size_t>(r)] = 0;
+    }
+    Mostrar(GridNotas, true);
+    Mostrar(ListSel, false);
+    Mostrar(RichSalidas, false);
+    RejaDeUniversidad = false;
+    RejaDeListaMarcas = false;
+    if (v.hayDobles) {
+        DeslizarPanel(PanelSel, 0);
+        LlenarReja(v.filas);
+        DeslizarPanel(PanelSel, 1);
+    } else {
+        LlenarReja(v.filas);
+    }
+    MostrarEstrellas();
+}
+
+void TForm1::BotSalClick() {
+    Enlace& e = Enlace::actual();
+    Mostrar(GridNotas, false);
+    Mostrar(ListSel, false);
+    OcultarEstrellas();
+    VistaDobles = false;
+    if (GradoElegido < 1 || GradoElegido > e.NumCarreran) return;
+    Mostrar(RichSalidas, true);
+    if (PanelSelTit) PanelSelTit->setText(TituloFicha(e, GradoElegido));
+
+    QString ruta;
+    const std::optional<QStringList> fichero = LeerGradosTxt(e, &ruta);
+    if (!fichero) plataforma::mensajes().Mostrar(QStringLiteral("Faltan ficheros (") + ruta + QStringLiteral(")"));
+    const QStringList lineas = TextoPerfil(fichero.value_or(QStringList()), e.DatGrados[GradoElegido][10]);
+
+    DeslizarPanel(PanelSel, 0);
+    if (RichSalidas) {
+        RichSalidas->clear();
+        QTextCharFormat normal;
+        normal.setForeground(Qt::black);
+        normal.setFontPointSize(10);
+        normal.setFontWeight(QFont::Normal);
+        RichSalidas->setCurrentCharFormat(normal);
+        RichSalidas->setPlainText(lineas.join(QLatin1Char('\n')));
+        QTextCursor todo(RichSalidas->document());
+        todo.select(QTextCursor::Document);
+        todo.setCharFormat(normal);
+        if (!lineas.isEmpty()) {
+            QTextCharFormat titulo;
+            titulo.setForeground(ColorWin(0x0000FF));
+            titulo.setFontWeight(QFont::Bold);
+            QTextCursor primera(RichSalidas->document());
+            primera.setPosition(0);
+            primera.setPosition(static_cast<int>(lineas.first().size()), QTextCursor::KeepAnchor);
+            primera.mergeCharFormat(titulo);
+        }
+        for (const QString& palabra : PalabrasResaltadas()) {
+            QTextCursor c = RichSalidas->textCursor();
+            c.setPosition(0);
+            RichSalidas->setTextCursor(c);
+            ResaltarPalabra(RichSalidas, palabra);
+        }
+    }
+    DeslizarPanel(PanelSel, 1);
+    if (RichSalidas) {
+        QTextCursor c = RichSalidas->textCursor();
+        c.setPosition(0);
+        RichSalidas->setTextCursor(c);
+    }
+}
+
+namespace {
+
+void AbrirCortes(TForm1& f, bool ponderacion) {
+    TForm6* cortes = ventanas().Form6;
+    if (!cortes) return;
+    cortes->show();
+    cortes->raise();
+    if (ponderacion)
+        cortes->MostrarPonderacion();
+    else
+        cortes->MostrarCorte();
+    (void)f;
+}
+
+}  // namespace
+
+void TForm1::BotCorteMouseUp() {
+    Mostrar(GridNotas, false);
+    VistaDobles = false;
+    OcultarEstrellas();
+    AbrirCortes(*this, false);
+}
+
+void TForm1::BotPondeMouseUp() {
+    Mostrar(GridNotas, false);
+    VistaDobles = false;
+    OcultarEstrellas();
+    AbrirCortes(*this, true);
+}

@@ -1,0 +1,489 @@
+// Universities and centres by region in the degrees window: the region map with
+// the name of the region under the mouse, the list of a region's places, a
+// university's table of degrees and double degrees (or one of the two list files),
+// its web page and print, the way from a table row to the degree's sheet, the
+// owner drawing of the three result lists and the window's Back button.
+#include "degrees/grados.h"
+
+#include "core/enlace.h"
+#include "degrees/ficha_datos.h"
+#include "degrees/grados_datos.h"
+#include "degrees/universidades_datos.h"
+#include "platform/abrir.h"
+#include "platform/botondegradado.h"
+#include "platform/dialogos.h"
+#include "platform/mensajes.h"
+#include "platform/pagina.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <QUrl>
+
+namespace {
+
+// The small list icons: 3 a bullet, 5 a university. Taken from the window's image
+// list when it has them, else drawn here.
+QImage IconoLista(const QList<QImage>& lista, int n) {
+    if (n >= 0 && n < lista.size() && !lista[n].isNull()) return lista[n];
+    QImage im(16, 16, QImage::Format_ARGB32_Premultiplied);
+    im.fill(Qt::transparent);
+    QPainter p(&im);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (n == 5) {
+        p.setPen(QColor(0x80, 0, 0));
+        p.setBrush(QColor(0xF1, 0xB0, 0x61));
+        p.drawPolygon(QPolygon({QPoint(1, 6), QPoint(8, 1), QPoint(15, 6)}));
+        p.drawRect(2, 7, 12, 7);
+        for (int x = 4; x <= 12; x += 4) p.drawLine(x, 8, x, 13);
+    } else {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 0, 0x80));
+        p.drawEllipse(QPoint(8, 8), 4, 4);
+    }
+    return im;
+}
+
+enum class Lista { Comunidad, Sel, Reja };
+
+// Hands the painting of each item to the window's drawing handler.
+class DibujoLista : public QStyledItemDelegate {
+public:
+    DibujoLista(TForm1* f, Lista l, QObject* padre) : QStyledItemDelegate(padre), form_(f), lista_(l) {}
+    void paint(QPainter* p, const QStyleOptionViewItem& op, const QModelIndex& i) const override {
+        const bool elegida = op.state & QStyle::State_Selected;
+        p->save();
+        switch (lista_) {
+            case Lista::Comunidad: form_->ListComunidadDrawItem(*p, op.rect, i.row(), elegida); break;
+            case Lista::Sel: form_->ListSelDrawItem(*p, op.rect, i.row(), elegida); break;
+            case Lista::Reja: form_->GridNotasDrawCell(*p, op.rect, i.row(), i.column(), elegida); break;
+        }
+        p->restore();
+    }
+
+private:
+    TForm1* form_;
+    Lista lista_;
+};
+
+// Mouse moves over the map and the background, clicks on the map.
+class FiltroMapa : public QObject {
+public:
+    FiltroMapa(TForm1* f) : QObject(f), form_(f) {}
+    bool eventFilter(QObject* o, QEvent* ev) override {
+        if (o == form_->mapa) {
+            if (ev->type() == QEvent::MouseMove) {
+                const QPoint pos = static_cast<QMouseEvent*>(ev)->position().toPoint();
+                form_->mapaMouseMove(pos.x(), pos.y());
+            } else if (ev->type() == QEvent::MouseButtonRelease) {
+                form_->mapaClick();
+            }
+        } else if (o == form_->Panelinicio && ev->type() == QEvent::MouseMove) {
+            form_->PanelinicioMouseMove();
+        } else if (ev->type() == QEvent::MouseButtonRelease &&
+                   static_cast<QMouseEvent*>(ev)->button() != Qt::LeftButton) {
+            // These buttons answer any mouse button; the left one comes as a click.
+            auto* b = qobject_cast<QAbstractButton*>(o);
+            if (b && b->rect().contains(static_cast<QMouseEvent*>(ev)->position().toPoint())) {
+                if (o == form_->BotDoblesCar) form_->BotDoblesCarMouseUp();
+                else if (o == form_->BotCorte) form_->BotCorteMouseUp();
+                else if (o == form_->BotPonde) form_->BotPondeMouseUp();
+                else if (o == form_->BotIntUni) form_->BotIntUniMouseUp();
+            }
+        }
+        return false;
+    }
+
+private:
+    TForm1* form_;
+};
+
+void Rellenar(QPainter& p, const QRect& r, const QColor& fondo) { p.fillRect(r, fondo); }
+
+void Texto(QPainter& p, const QRect& r, int x, const QString& texto) {
+    p.drawText(QRect(r.left() + x, r.top(), std::max(0, r.width() - x), r.height()),
+               Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, texto);
+}
+
+QString TextoFila(QListWidget* l, int fila) {
+    if (!l || fila < 0 || fila >= l->count()) return QString();
+    return l->item(fila)->text();
+}
+
+}  // namespace
+
+void TForm1::ConectarFichaYUniversidades() {
+    if (fichaConectada_) return;
+    fichaConectada_ = true;
+    auto conectar = [this](BotonDegradado* b, void (TForm1::*m)()) {
+        if (b) connect(b, &QPushButton::clicked, this, m);
+    };
+    conectar(BotUni, &TForm1::BotUniClick);
+    conectar(BotDoblesCar, &TForm1::BotDoblesCarMouseUp);
+    conectar(BotSal, &TForm1::BotSalClick);
+    conectar(BotCorte, &TForm1::BotCorteMouseUp);
+    conectar(BotPonde, &TForm1::BotPondeMouseUp);
+    conectar(BotMenuUni, &TForm1::BotMenuUniClick);
+    conectar(BotIntUni, &TForm1::BotIntUniMouseUp);
+    conectar(BotImprimir, &TForm1::BotImprimirClick);
+    conectar(BotRetroceder, &TForm1::BotRetrocederClick);
+    if (ListComunidad) {
+        connect(ListComunidad, &QListWidget::itemClicked, this, [this] { ListComunidadClick(); });
+        ListComunidad->setItemDelegate(new DibujoLista(this, Lista::Comunidad, ListComunidad));
+    }
+    if (ListSel) ListSel->setItemDelegate(new DibujoLista(this, Lista::Sel, ListSel));
+    if (GridNotas) {
+        connect(GridNotas, &QTableWidget::cellDoubleClicked, this, [this] { GridNotasDblClick(); });
+        GridNotas->setItemDelegate(new DibujoLista(this, Lista::Reja, GridNotas));
+    }
+    auto* filtro = new FiltroMapa(this);
+    if (mapa) {
+        mapa->setMouseTracking(true);
+        mapa->installEventFilter(filtro);
+    }
+    if (Panelinicio) {
+        Panelinicio->setMouseTracking(true);
+        Panelinicio->installEventFilter(filtro);
+    }
+    for (QWidget* b : {static_cast<QWidget*>(BotDoblesCar), static_cast<QWidget*>(BotCorte),
+                       static_cast<QWidget*>(BotPonde), static_cast<QWidget*>(BotIntUni)})
+        if (b) b->installEventFilter(filtro);
+}
+
+// --- menu entry and map -----------------------------------------------------------
+
+void TForm1::BotMenuUniClick() {
+    Enlace& e = Enlace::actual();
+    e.PreseleccionGrado = false;
+    VistaUniversidades = true;
+    ListaPorGrados = VistaOtros = ArtesPlasticas = VistaDobles = false;
+    Mostrar(PanelMenu, false);
+    Mostrar(PanelMenu2, false);
+    Mostrar(PanelEstrellas, true);
+    Mostrar(mapa, true);
+    Mostrar(PanelSel, true);
+    Mostrar(PanelSelTit, true);
+    Mostrar(BotRetroceder, true);
+    if (ListSel) ListSel->setCursor(Qt::PointingHandCursor);
+}
+
+void TForm1::mapaMouseMove(int x, int y) {
+    if (x < 1 || x > 281 || y < 1 || y > 196) return;
+    Enlace& e = Enlace::actual();
+    if (PanelMapa) {
+        PanelMapa->move(x, y + 130);
+        if (e.AnchoRotuloMapa > 0) PanelMapa->setFixedWidth(e.AnchoRotuloMapa);
+        PanelMapa->show();
+        PanelMapa->raise();
+    }
+    e.RegionMapa = RegionEnMapa(e, x, y);
+    const bool region = e.RegionMapa >= 1 && e.RegionMapa <= 19;
+    if (PanelMapa) PanelMapa->setText(region ? NombreRegionMapa(e, e.RegionMapa) : QString());
+    if (mapa) mapa->setCursor(region ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void TForm1::PanelinicioMouseMove() { Mostrar(PanelMapa, false); }
+
+void TForm1::mapaClick() {
+    Enlace& e = Enlace::actual();
+    if (ArtesPlasticas && Enlace::actual().ModoImpresion) e.RegionMapa = 1;
+    if (e.RegionMapa < 1 || e.RegionMapa > 19) return;
+    ComunidadElegida = e.RegionMapa;
+    Mostrar(PanelMapa, false);
+    if (ArtesPlasticas) return;  // the artistic-education centres have their own listing
+
+    const bool deDobles = VistaDobles && !VistaUniversidades;
+    const std::vector<FilaLugar> filas = LugaresDeRegion(e, ComunidadElegida, deDobles);
+    UniversidadFila.assign(1, 0);
+    if (VistaUniversidades || !filas.empty()) {
+        Mostrar(PanelMapa, false);
+        Mostrar(mapa, false);
+        if (ListComunidad) {
+            ListComunidad->clear();
+            ListComunidad->show();
+            if (filas.empty()) ListComunidad->addItem(e.Texto(292));
+            for (const FilaLugar& f : filas) {
+                ListComunidad->addItem(f.texto);
+                UniversidadFila.push_back(f.lugar);
+            }
+        }
+    } else if (VistaDobles && ListSel) {
+        ListSel->show();
+        ListSel->clear();
+        ListSel->addItem(e.Texto(292));
+        ListSel->scrollToTop();
+    }
+}
+
+// --- place list -------------------------------------------------------------------
+
+void TForm1::ListComunidadClick() {
+    if (ArtesPlasticas) return;  // the speciality click of the artistic view
+    if (!VistaUniversidades) {
+        Mostrar(BotImprimir, true);
+        return;  // the double-degree and other-studies lists have their own clicks
+    }
+    const int fila = ListComunidad ? ListComunidad->currentRow() : -1;
+    if (fila < 0) return;
+    if (ListaPorGrados) {
+        for (QWidget* b : {static_cast<QWidget*>(BotUni), static_cast<QWidget*>(BotReq), static_cast<QWidget*>(BotSal),
+                           static_cast<QWidget*>(BotDoblesCar), static_cast<QWidget*>(BotPonde),
+                           static_cast<QWidget*>(BotCorte), static_cast<QWidget*>(BotImprimirN)})
+            Mostrar(b, true);
+        if (PanelSelTit) PanelSelTit->setText(TextoFila(ListComunidad, fila));
+        BotUniClick();
+        return;
+    }
+    // The single message line of an empty region has no place behind it.
+    if (fila + 1 >= static_cast<int>(UniversidadFila.size())) return;
+    if (PanelSelTit) PanelSelTit->setText(TextoFila(ListComunidad, fila));
+    const int p = UniversidadFila[static_cast<std::size_t>(fila + 1)];
+    UniversidadElegida = p;
+    if (p == kLugarOtras)
+        MostrarListaMarcas(QStringLiteral("otras"));
+    else if (p == kLugarAdscritos)
+        MostrarListaMarcas(QStringLiteral("tamblera-ads"));
+    else
+        TablaDeUniversidad(p);
+}
+
+void TForm1::MostrarListaMarcas(const QString& fichero) {
+    Enlace& e = Enlace::actual();
+    const QString ruta = e.RutaDatos(fichero);
+    // A missing file is reported by the loader and gives an empty list.
+    e.CargarListaMarcas(ruta, e.TablaListaMarcas, e.NumListaMarcas);
+    QStringList lineas;
+    for (int k = 1; k <= e.NumListaMarcas; ++k) lineas << e.TablaListaMarcas[k];
+    Mostrar(PanelSelTit, true);
+    Mostrar(ListSel, false);
+    Mostrar(GridNotas, true);
+    Mostrar(BotIntUni, false);
+    DeslizarPanel(PanelSel, 0);
+    LlenarReja(FilasListaMarcas(lineas));
+    RejaDeUniversidad = false;
+    RejaDeListaMarcas = true;
+    DeslizarPanel(PanelSel, 1);
+}
+
+void TForm1::TablaDeUniversidad(int lugar) {
+    Enlace& e = Enlace::actual();
+    const TablaUniversidad t = ConstruirTablaUniversidad(e, lugar);
+    for (int i = 0; i < t.lineas.size() && TablaLineas::dentro(i + 1); ++i) {
+        const QString& l = t.lineas[i];
+        e.TablaTrabajo.poner(i + 1, UnirCampos(l.left(l.size() - 4), l.right(4), TablaLineas::capacidad));
+    }
+    Mostrar(BotIntUni, true);
+    Mostrar(PanelSelTit, true);
+    Mostrar(ListSel, false);
+    Mostrar(GridNotas, true);
+    DeslizarPanel(PanelSel, 0);
+    LlenarReja(t.filas);
+    RejaDeUniversidad = true;
+    RejaDeListaMarcas = false;
+    DeslizarPanel(PanelSel, 1);
+    Mostrar(BotImprimir, true);
+}
+
+void TForm1::GridNotasDblClick() {
+    if (!VistaUniversidades || ListaPorGrados || !RejaDeUniversidad || !GridNotas) return;
+    const int fila = GridNotas->currentRow();
+    if (fila < 0) return;
+    Enlace& e = Enlace::actual();
+    const int g = e.ItemFilaReja.Item(fila + 1);
+    if (g < 1 || g > e.NumCarreran) return;
+    e.IdPreseleccion = g;
+    e.PreseleccionGrado = true;
+    ListaPorGrados = true;
+    BotRetrocederClick();
+    BotMenuGradosClick();
+    for (QWidget* b : {static_cast<QWidget*>(BotUni), static_cast<QWidget*>(BotReq), static_cast<QWidget*>(BotSal),
+                       static_cast<QWidget*>(BotDoblesCar), static_cast<QWidget*>(BotPonde),
+                       static_cast<QWidget*>(BotCorte), static_cast<QWidget*>(BotImprimirN)})
+        Mostrar(b, true);
+    if (PanelSelTit) PanelSelTit->setText(e.TablaCarreran[g].trimmed());
+    BotUniClick();
+}
+
+void TForm1::BotIntUniMouseUp() {
+    const Enlace& e = Enlace::actual();
+    const int p = UniversidadElegida;
+    if (p < 1 || p > e.NumLugar) return;
+    const QString direccion = e.TablaLugarTexto[p].trimmed();
+    // The address comes from a data file: it must make a plain web address under
+    // "www." with no blanks, no user part and no other host.
+    if (direccion.isEmpty() || direccion.contains(QLatin1Char(' ')) || direccion.contains(QLatin1Char('@'))) return;
+    const QUrl url(QStringLiteral("http://www.") + direccion, QUrl::StrictMode);
+    if (!url.userInfo().isEmpty() || !url.host().startsWith(QStringLiteral("www."))) return;
+    plataforma::AbrirDireccion(url);
+}
+
+// --- print ------------------------------------------------------------------------
+
+void TForm1::BotImprimirClick() {
+    if (VistaMaster) return;  // the masters text prints itself
+    if (VistaDobles && ListaPorGrados) {
+        ImprimirDobles = true;
+        ListComunidadClick();
+        return;
+    }
+    if (VistaOtros) return;  // the other-studies list prints itself
+    const int fila = ListComunidad ? ListComunidad->currentRow() : -1;
+    if (fila < 0 || fila + 1 >= static_cast<int>(UniversidadFila.size()) || !GridNotas) return;
+    Enlace& e = Enlace::actual();
+    const int p = UniversidadFila[static_cast<std::size_t>(fila + 1)];
+    std::vector<FilaReja> filas;
+    for (int r = 0; r < GridNotas->rowCount(); ++r) {
+        auto celda = [&](int c) { return GridNotas->item(r, c) ? GridNotas->item(r, c)->text() : QString(); };
+        filas.push_back({celda(0), celda(1), 0});
+    }
+    const int n = VolcarImpresion(e, PrepararImpresionTabla(e, p, filas));
+    if (plataforma::dialogos().ConfirmarImpresion(plataforma::pagina().Impresora()))
+        e.ImprimirLista(e.ListaImpresion, n, true, 10);
+    Enlace::actual().ModoImpresion = false;
+}
+
+// --- owner drawing ----------------------------------------------------------------
+
+void TForm1::ListComunidadDrawItem(QPainter& p, const QRect& r, int fila, bool elegida) {
+    const Enlace& e = Enlace::actual();
+    const QString texto = TextoFila(ListComunidad, fila);
+    Rellenar(p, r, elegida ? ColorWin(e.ColorListaSel) : ColorWin(e.ColorListas));
+    p.setPen(elegida ? Qt::white : Qt::black);
+    if (texto.startsWith(QLatin1Char('-'))) {
+        Rellenar(p, r, ColorWin(e.ColorSeleccion));
+        p.setPen(Qt::white);
+        Texto(p, r, 0, texto);
+        return;
+    }
+    int icono = -1;
+    if (VistaUniversidades)
+        icono = 5;
+    else if (VistaDobles)
+        icono = 3;
+    else if (VistaOtros && !EsBlanco(texto.left(3)))
+        icono = 3;
+    if (icono < 0) {
+        Texto(p, r, 0, texto);
+        return;
+    }
+    p.drawImage(r.left() + 2, r.top(), IconoLista(ImageList1, icono));
+    Texto(p, r, 20, texto);
+}
+
+void TForm1::ListSelDrawItem(QPainter& p, const QRect& r, int fila, bool elegida) {
+    const Enlace& e = Enlace::actual();
+    const QString texto = TextoFila(ListSel, fila);
+    Rellenar(p, r, elegida ? ColorWin(e.ColorListaSel) : ColorWin(e.ColorListas));
+    p.setPen(elegida ? Qt::white : Qt::black);
+    if (texto.startsWith(QLatin1Char('-'))) {
+        p.setPen(ColorWin(0x000080));
+        Texto(p, r, 0, texto);
+    } else if (texto.startsWith(QLatin1Char('<'))) {
+        p.drawImage(r.left() + 2, r.top(), IconoLista(ImageList1, 3));
+        Texto(p, r, 20, texto.mid(1));
+    } else {
+        Texto(p, r, 0, texto);
+    }
+}
+
+void TForm1::GridNotasDrawCell(QPainter& p, const QRect& r, int fila, int columna, bool elegida) {
+    const Enlace& e = Enlace::actual();
+    const QTableWidgetItem* celda = GridNotas ? GridNotas->item(fila, columna) : nullptr;
+    const QString texto = celda ? celda->text() : QString();
+    Rellenar(p, r, elegida ? ColorWin(e.ColorListaSel) : ColorWin(e.ColorListas));
+    p.setPen(elegida ? Qt::white : Qt::black);
+    if (texto.startsWith(QLatin1Char('-'))) {
+        QFont f = p.font();
+        f.setBold(true);
+        p.setFont(f);
+        p.setPen(ColorWin(0x000080));
+        Texto(p, r, 2, texto);
+    } else if (texto.startsWith(QLatin1Char('<'))) {
+        p.drawImage(r.left() + 2, r.top(), IconoLista(ImageList1, 3));
+        Texto(p, r, 20, texto.mid(1));
+    } else {
+        Texto(p, r, 2, texto);
+    }
+}
+
+// --- Back ---------------------------------------------------------------------------
+
+void TForm1::BotRetrocederClick() {
+    auto oculta = [this](std::initializer_list<QWidget*> ws) {
+        for (QWidget* w : ws) Mostrar(w, false);
+    };
+    if (VistaMaster) {
+        VistaMaster = false;
+        oculta({LabelMaster, LabelMaster2});
+        Mostrar(PanelMenu, true);
+        oculta({PanelSel, PanelSelTit, RichSalidas, BotRetroceder, BotImprimir});
+        return;
+    }
+    Enlace::actual().ModoImpresion = false;
+    if (ListSel) ListSel->setCursor(Qt::ForbiddenCursor);
+    if (PanelSel) PanelSel->move(PanelSel->x(), TopSel);
+    if (PanelSelTit) PanelSelTit->move(PanelSelTit->x(), TopSelTit);
+    if (PanelCarSel) PanelCarSel->move(PanelCarSel->x(), TopCarSel);
+    if (VistaArtes) {
+        VistaArtes = ArtesPlasticas = ArtesMusica = ArtesDanza = ArtesDramatico = false;
+        oculta({BotImprimirN, BotRetroceder, ListComunidad, BotArtesTit, BotArtesEsp, BotArtesLug});
+        CerrarVistaArtes();
+        if (ListSel) ListSel->setCursor(Qt::ArrowCursor);
+    }
+    const bool listaVisible = ListComunidad && !ListComunidad->isHidden();
+    if (VistaUniversidades) {
+        if (listaVisible && !ListaPorGrados) {
+            Mostrar(ListComunidad, false);
+            Mostrar(mapa, true);
+            return;
+        }
+        oculta({BotIntUni, BotImprimir, BotUni, BotReq, BotSal, BotDoblesCar, BotPonde, BotCorte, BotImprimirN});
+        Mostrar(PanelMenu, true);
+        oculta({PanelSel, PanelSelTit, PanelCarSel, ListSel, GridNotas, RichSalidas, BotRetroceder, ListComunidad,
+                mapa, PanelEstrellas});
+        if (ListSel) ListSel->clear();
+        VistaUniversidades = false;
+        return;
+    }
+    if (VistaDobles && listaVisible && !ListaPorGrados) {
+        Mostrar(ListComunidad, false);
+        Mostrar(mapa, true);
+        return;
+    }
+    if (ListSel) ListSel->setCursor(Qt::ForbiddenCursor);
+    oculta({PanelSel, PanelSelTit, ListSel, GridNotas, BotIntUni});
+    if (PanelSelTit) PanelSelTit->clear();
+    if (ListSel) ListSel->clear();
+    Mostrar(BotImprimir, false);
+    if (VistaDobles) {
+        VistaDobles = false;
+        oculta({mapa, PanelEstrellas, ListComunidad});
+        Mostrar(PanelMenu, true);
+        oculta({listSel2, BotRetroceder});
+        return;
+    }
+    if (VistaOtros) {
+        VistaOtros = false;
+        Mostrar(ListComunidad, false);
+        Mostrar(PanelMenu, true);
+        if (ListSel) ListSel->clear();
+        Mostrar(BotRetroceder, false);
+        return;
+    }
+    if (mapa && !mapa->isHidden()) {
+        oculta({mapa, PanelEstrellas, BotRetroceder});
+        Mostrar(PanelMenu, true);
+    }
+    if (ListComunidad && !ListComunidad->isHidden()) {
+        Mostrar(ListComunidad, false);
+        Mostrar(mapa, true);
+    }
+}

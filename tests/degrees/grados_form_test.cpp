@@ -1,0 +1,523 @@
+// The degrees window offscreen: its controls and captions, the slide of the result
+// panel tick by tick, the degree browser from the menu through a branch to a
+// degree and back, the tree groupings, the requirements view in its three modes,
+// the sheet's print (recorded and to PDF), and the whole road from the main
+// window's door 1 to the quit question.
+#include "degrees/fixtura_grados.h"
+
+#include "core/arranque.h"
+#include "core/aviso.h"
+#include "core/principal.h"
+#include "core/ventanas.h"
+#include "degrees/grados.h"
+#include "degrees/navegador_datos.h"
+#include "platform/aplicacion.h"
+#include "platform/botondegradado.h"
+#include "platform/dialogos.h"
+#include "platform/pagina.h"
+#include "platform/pagina_qt.h"
+#include "platform/reloj.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using pruebas_grados::ConDatos;
+
+// A degrees window of its own over the fixture folder (no other window exists).
+class Ventana : public ConDatos {
+protected:
+    void SetUp() override {
+        ConDatos::SetUp();
+        plataforma::instalarDialogos(&dialogos);
+        plataforma::instalarPagina(&pagina);
+        f = std::make_unique<TForm1>();
+        ASSERT_TRUE(mensajes.textos.isEmpty()) << mensajes.textos.join(QLatin1Char('\n')).toStdString();
+        ASSERT_FALSE(e.ErrorArranque);
+    }
+    void TearDown() override {
+        f.reset();
+        plataforma::instalarPagina(nullptr);
+        plataforma::instalarDialogos(nullptr);
+        Aplicacion::ReiniciarTerminacion();
+        ConDatos::TearDown();
+    }
+    // The sample degrees with marks and weighting subjects.
+    void Datos() {
+        Muestra();
+        for (int d = 1; d <= 8; ++d) {
+            e.RamaCarrera[d] = e.DatGrados[d][1];
+            e.DatGrados[d][11] = 3;
+            e.DatGrados[d][12] = 50;
+            e.NotasCarrera[d][0] = 0;
+            e.LugaresCarrera[d][0] = 0;
+        }
+        e.NumLugar = 0;
+    }
+
+    plataforma::DialogosGrabados dialogos;
+    plataforma::PaginaGrabada pagina;
+    std::unique_ptr<TForm1> f;
+};
+
+template <typename W>
+W* Hijo(QWidget& w, const char* nombre) {
+    return w.findChild<W*>(QString::fromLatin1(nombre));
+}
+
+TEST_F(Ventana, EveryControlExistsUnderItsName) {
+    const char* nombres[] = {
+        "Panelinicio", "degradeini", "labelCentro", "labelCentro1", "PanelMenu", "BotMenuGrados", "BotMenuUni",
+        "BotMenuDobles", "BotMenuInfo", "BotMenuArtes", "BotMenuDepor", "BotMenuRetro", "PanelMenu2", "botinfo1",
+        "botinfo2", "botinfo3", "ButEstadisticas", "PanelMenu4", "BotArtesPlas", "BotMusica", "BotDanza",
+        "BotDramatico", "PanelTree", "ComboAgru", "Listramas", "listgrados", "tree", "LabelBusTit", "LabelBusTit2",
+        "EditBusTit", "BitBusTit", "ButtonRetroN", "PanelSelTit", "PanelSel", "PanelCarSel", "GridNotas", "ListSel",
+        "listSel2", "RichSalidas", "BotUni", "BotReq", "BotSal", "BotDoblesCar", "BotPonde", "BotCorte", "BotMaster",
+        "BotImprimirN", "BotImprimir", "BotRetroceder", "BotIntUni", "BotArtesTit", "BotArtesEsp", "BotArtesLug",
+        "LabelMaster", "LabelMaster2", "PanelEstrellas", "mapa", "PanelMapa", "ListComunidad", "PanelGradosT",
+        "ImageGrados", "PanelGrado", "Shape1", "Shape6", "ImageG2", "ImageG8", "LabelG0", "LabelG12", "LabelGT",
+        "LabelGTexto", "PanelMueve1", "panelmueve2", "Panelmueve7", "BotAvanza", "BotAcabarG", "TimerSlide",
+        "Timergrado", "Timerfrase"};
+    for (const char* n : nombres) EXPECT_NE(f->findChild<QObject*>(QString::fromLatin1(n)), nullptr) << n;
+    EXPECT_EQ(f->objectName(), QStringLiteral("Form1"));
+    EXPECT_EQ(f->TimerSlide->interval(), 30);
+    EXPECT_EQ(Hijo<QWidget>(*f, "LabelGTexto")->size(), QSize(561, 18));
+}
+
+TEST_F(Ventana, CaptionsStylesAndColumns) {
+    struct Caso {
+        QWidget* control;
+        QString texto;
+    };
+    const std::vector<Caso> casos = {
+        {f->BotRetroceder, QStringLiteral("T82")},   {f->BotMenuRetro, QStringLiteral("T82")},
+        {f->ButtonRetroN, QStringLiteral("T82")},    {f->BotImprimirN, QStringLiteral("T36")},
+        {f->BotMenuGrados, QStringLiteral("T523")},  {f->BotMenuUni, QStringLiteral("T503")},
+        {f->BotDoblesCar, QStringLiteral("T242")},   {f->BotMenuInfo, QStringLiteral("T79")},
+        {f->botinfo2, QStringLiteral("T111  T178")}, {f->botinfo3, QStringLiteral("T346  T347")},
+        {f->BotReq, QStringLiteral("T277")},         {f->BotPonde, QStringLiteral("T719")},
+        {f->BotIntUni, QStringLiteral("T173")},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(qobject_cast<QPushButton*>(c.control)->text(), c.texto) << c.texto.toStdString();
+    EXPECT_EQ(f->BotIntUni->toolTip(), QStringLiteral("T174"));
+    EXPECT_EQ(f->ListSel->toolTip(), QStringLiteral("Clic~Clic - T173"));
+    EXPECT_EQ(f->LabelBusTit->text(), QStringLiteral("T569 ..."));
+    EXPECT_EQ(f->LabelBusTit2->text(), QStringLiteral("T570"));
+    EXPECT_FALSE(f->LabelBusTit2->font().bold());
+    EXPECT_EQ(f->LabelBusTit2->font().pointSize(), 9);
+    EXPECT_TRUE(f->LabelBusTit->font().bold());
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("T338  IES Peña Blanca"));
+    EXPECT_EQ(f->labelCentro->text(), QStringLiteral("IES Peña Blanca - 2024/25"));
+    EXPECT_EQ(f->labelCentro->font().pointSize(), 15);
+    ASSERT_EQ(f->ComboAgru->count(), 5);
+    const QStringList items = {QStringLiteral("T375"), QStringLiteral("T374"), QStringLiteral("T377"),
+                               QStringLiteral("T376"), QStringLiteral("T372")};
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(f->ComboAgru->itemText(k), items[k]);
+    EXPECT_EQ(f->listgrados->columnWidth(0), 375);
+    EXPECT_EQ(f->listgrados->columnWidth(1), 12);
+    EXPECT_EQ(f->GridNotas->columnWidth(0), 360);
+    EXPECT_EQ(f->GridNotas->columnWidth(1), 60);
+    EXPECT_EQ(f->BotMenuGrados->height(), 30);
+    EXPECT_EQ(f->BotMenuGrados->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(f->tree->font().pointSize(), 9);
+    // The sub-menus beside the menu.
+    EXPECT_EQ(f->PanelMenu2->x(), f->PanelMenu->x() + f->PanelMenu->width());
+    EXPECT_EQ(f->PanelMenu2->y(), f->PanelMenu->y() + f->BotMenuInfo->y() - 30);
+    EXPECT_EQ(f->PanelMenu4->y(), f->PanelMenu->y() + f->BotMenuArtes->y() - 30);
+}
+
+TEST_F(Ventana, ThePanelSlidesOpenTenPixelsATick) {
+    f->PanelSel->resize(f->PanelSel->width(), 505);
+    f->DeslizarPanel(f->PanelSel, 1);
+    EXPECT_FALSE(f->PanelSel->isHidden());
+    EXPECT_TRUE(f->TimerSlide->isActive());
+    std::vector<int> alturas;
+    int tics = 0;
+    while (f->TimerSlide->isActive() && tics < 100) {
+        f->TimerSlideTimer();
+        alturas.push_back(f->PanelSel->height());
+        ++tics;
+    }
+    EXPECT_EQ(tics, 52);
+    for (int k = 0; k < 52; ++k) EXPECT_EQ(alturas[static_cast<std::size_t>(k)], 10 * k) << k;
+    EXPECT_EQ(f->AltoPanelActual, 0);
+    // Opened again, it keeps its 510 pixels.
+    f->DeslizarPanel(f->PanelSel, 1);
+    while (f->TimerSlide->isActive()) f->TimerSlideTimer();
+    EXPECT_EQ(f->PanelSel->height(), 510);
+    f->DeslizarPanel(f->PanelSel, 0);
+    EXPECT_TRUE(f->PanelSel->isHidden());
+    f->DeslizarPanel(f->PanelSel, 7);  // any other mode does nothing
+    EXPECT_TRUE(f->PanelSel->isHidden());
+}
+
+TEST_F(Ventana, MenuAndSubMenus) {
+    f->botinformacionClick();
+    EXPECT_FALSE(f->PanelMenu->isHidden());
+    f->BotMenuInfo->click();
+    EXPECT_FALSE(f->PanelMenu2->isHidden());
+    EXPECT_TRUE(f->PanelMenu4->isHidden());
+    f->BotMenuArtes->click();
+    EXPECT_TRUE(f->PanelMenu2->isHidden());
+    EXPECT_FALSE(f->PanelMenu4->isHidden());
+}
+
+TEST_F(Ventana, FromTheMenuThroughABranchToADegreeAndBack) {
+    Datos();
+    f->botinformacionClick();
+    f->BotMenuGrados->click();
+    EXPECT_TRUE(f->PanelMenu->isHidden());
+    EXPECT_FALSE(f->PanelTree->isHidden());
+    EXPECT_FALSE(f->Listramas->isHidden());
+    EXPECT_TRUE(f->EnListaRamas);
+    EXPECT_TRUE(f->VistaUniversidades && f->ListaPorGrados);
+    EXPECT_EQ(f->PanelSel->y(), f->TopSel + 100);
+    EXPECT_EQ(f->PanelSelTit->y(), f->TopSelTit + 100);
+    ASSERT_EQ(f->Listramas->count(), 6);
+    EXPECT_EQ(f->Listramas->item(0)->text(), QStringLiteral("T515"));
+    EXPECT_EQ(f->Listramas->item(5)->text(), QStringLiteral("T523"));
+
+    // Branch 6 (all): three groups.
+    f->ListramasClickFila(5);
+    EXPECT_FALSE(f->EnListaRamas);
+    EXPECT_TRUE(f->Listramas->isHidden());
+    EXPECT_FALSE(f->listgrados->isHidden());
+    ASSERT_EQ(f->listgrados->rowCount(), 9);
+    EXPECT_EQ(f->listgrados->item(0, 0)->text(), QStringLiteral("Artes"));
+    EXPECT_EQ(f->listgrados->item(0, 0)->background().color(), ColorWin(e.ColorSeleccion));
+    EXPECT_EQ(f->listgrados->item(1, 0)->text(), Linea(1));
+    EXPECT_EQ(f->listgrados->item(4, 1)->text(), QStringLiteral("+"));  // Derecho has variants
+
+    // The hint of a row with variants; none over a heading.
+    f->listgradosMouseMove(4);
+    EXPECT_EQ(f->PistaListGrados(), QStringLiteral("    T538\n-Grado en Derecho Global\n"));
+    f->listgradosMouseMove(0);
+    EXPECT_EQ(f->PistaListGrados(), QString());
+
+    // A degree row opens its sheet; a heading row shows the heading text.
+    f->listgradosMouseUp(4, 0);
+    EXPECT_EQ(f->GradoElegido, 3);
+    EXPECT_EQ(f->PanelSelTit->text(), QStringLiteral("Derecho"));
+    for (QWidget* b : std::initializer_list<QWidget*>{f->BotUni, f->BotReq, f->BotSal, f->BotDoblesCar, f->BotPonde,
+                                                      f->BotCorte, f->BotMaster, f->BotImprimirN})
+        EXPECT_FALSE(b->isHidden()) << b->objectName().toStdString();
+    f->listgradosMouseUp(0, 0);
+    EXPECT_EQ(f->GradoElegido, 0);
+    EXPECT_EQ(f->PanelSelTit->text(), QStringLiteral("T48"));
+
+    // A shorter list: the rows of the longer one open nothing any more.
+    f->ListramasClickFila(4);  // branch 5: one degree
+    ASSERT_EQ(f->listgrados->rowCount(), 1);
+    f->listgradosMouseUp(0, 0);
+    EXPECT_EQ(f->GradoElegido, 5);
+    f->listgradosMouseUp(4, 0);
+    f->listgradosMouseUp(-1, -1);
+    EXPECT_EQ(f->GradoElegido, 5);
+    EXPECT_EQ(e.ItemFilaLista.Item(5), 0);
+
+    // Back: to the branch list, then to the menu.
+    f->ButtonRetroNClick();
+    EXPECT_TRUE(f->EnListaRamas);
+    EXPECT_FALSE(f->Listramas->isHidden());
+    EXPECT_TRUE(f->listgrados->isHidden());
+    f->ButtonRetroNClick();
+    EXPECT_TRUE(f->PanelTree->isHidden());
+    EXPECT_FALSE(f->PanelMenu->isHidden());
+    EXPECT_FALSE(f->VistaUniversidades);
+}
+
+TEST_F(Ventana, BranchAndDegreeListsAreOwnerDrawn) {
+    Datos();
+    f->BotMenuGradosClick();
+    auto pintar = [](const std::function<void(QPainter&, const QRect&)>& dibujo) {
+        QImage im(200, 40, QImage::Format_RGB32);
+        im.fill(Qt::white);
+        QPainter p(&im);
+        dibujo(p, QRect(0, 0, 200, 40));
+        return im;
+    };
+    // A branch row: its icon at x + 10 (icon 5 for row 1).
+    const QImage rama = pintar([&](QPainter& p, const QRect& r) { f->ListramasDrawItem(p, r, 1); });
+    EXPECT_EQ(rama.pixelColor(30, 20), f->ImageListRamas[5].pixelColor(20, 20));
+    f->ListramasClickFila(2);  // branch 3: heading "Sociedad", Derecho (+), Economía
+    const QImage cabecera = pintar([&](QPainter& p, const QRect& r) { f->listgradosDrawCell(p, r, 0, 0); });
+    EXPECT_EQ(cabecera.pixelColor(199, 39), ColorWin(e.ColorSeleccion));
+    const QImage marca = pintar([&](QPainter& p, const QRect& r) { f->listgradosDrawCell(p, r, 1, 1); });
+    EXPECT_EQ(marca.pixelColor(0, 1), ColorWin(0xFF0000));
+    EXPECT_EQ(marca.pixelColor(199, 39), QColor(Qt::white));  // the rest keeps the grid's painting
+    const QImage grado = pintar([&](QPainter& p, const QRect& r) { f->listgradosDrawCell(p, r, 2, 0); });
+    EXPECT_EQ(grado.pixelColor(10, 20), f->ImageList1[3].pixelColor(8, 8));
+}
+
+TEST_F(Ventana, TreeGroupingsAndTheirClicks) {
+    Datos();
+    f->BotMenuGradosClick();
+    f->ComboAgru->setCurrentIndex(1);
+    f->ComboAgruChange();
+    EXPECT_TRUE(f->AgrupadoPorGrupos);
+    EXPECT_FALSE(f->tree->isHidden());
+    EXPECT_TRUE(f->Listramas->isHidden());
+    ASSERT_EQ(f->tree->topLevelItemCount(), 5);
+    EXPECT_EQ(f->tree->topLevelItem(0)->text(0), QStringLiteral("Artes (2)"));
+    EXPECT_EQ(f->tree->topLevelItem(0)->childCount(), 2);
+
+    // A degree node chooses the degree.
+    f->tree->setCurrentItem(f->tree->topLevelItem(2)->child(1));
+    f->TreeClick();
+    EXPECT_EQ(f->GradoElegido, 5);
+    EXPECT_EQ(f->PanelSelTit->text(), QStringLiteral("Psicología"));
+    // A group node empties the views and keeps the degree.
+    f->tree->setCurrentItem(f->tree->topLevelItem(0));
+    f->TreeClick();
+    EXPECT_EQ(f->GradoElegido, 5);
+    EXPECT_EQ(f->PanelSelTit->text(), QString());
+    EXPECT_EQ(f->GridNotas->rowCount(), 1);
+    EXPECT_EQ(f->GridNotas->item(0, 0), nullptr);
+    EXPECT_EQ(f->ListSel->count(), 0);
+
+    struct Caso {
+        int indice;
+        int primeros;  // top-level nodes
+    };
+    for (const Caso& c : {Caso{2, 2}, Caso{3, 11}, Caso{4, 8}}) {
+        f->ComboAgru->setCurrentIndex(c.indice);
+        f->ComboAgruChange();
+        EXPECT_FALSE(f->AgrupadoPorGrupos);
+        EXPECT_EQ(f->tree->topLevelItemCount(), c.primeros) << c.indice;
+    }
+    // Alphabetical: every node a degree, in file order in Castilian.
+    f->tree->setCurrentItem(f->tree->topLevelItem(7));
+    f->TreeClick();
+    EXPECT_EQ(f->GradoElegido, 8);
+    // Nothing selected: nothing happens.
+    f->tree->setCurrentItem(nullptr);
+    f->TreeClick();
+    EXPECT_EQ(f->GradoElegido, 8);
+
+    // Back from a tree: the branch list.
+    f->ButtonRetroNClick();
+    EXPECT_FALSE(f->Listramas->isHidden());
+    EXPECT_TRUE(f->tree->isHidden());
+    // Selector item 0: the branch list too.
+    f->ComboAgru->setCurrentIndex(0);
+    f->ComboAgruChange();
+    EXPECT_FALSE(f->Listramas->isHidden());
+}
+
+TEST_F(Ventana, RequirementsOnScreenForPrintAndForTheCatalogue) {
+    Datos();
+    const QStringList lineas = LineasRequisitos(e, 3, false);
+    // On screen.
+    f->GradoElegido = 3;
+    f->BotReqClick();
+    EXPECT_TRUE(f->GridNotas->isHidden());
+    EXPECT_TRUE(f->RichSalidas->isHidden());
+    EXPECT_FALSE(f->ListSel->isHidden());
+    ASSERT_EQ(f->ListSel->count(), lineas.size());
+    for (int k = 0; k < lineas.size(); ++k) EXPECT_EQ(f->ListSel->item(k)->text(), lineas[k]);
+    EXPECT_EQ(f->PanelSelTit->text(), QStringLiteral("Derecho"));
+    EXPECT_TRUE(f->TimerSlide->isActive());
+
+    // For the print: after one empty line, heading bold, nothing shown.
+    f->ListSel->clear();
+    e.ModoImpresion = true;
+    e.NumLineasImpresion = 2;
+    f->BotReqClick();
+    EXPECT_EQ(f->ListSel->count(), 0);
+    EXPECT_EQ(e.TablaAuxiliar[3], QString());
+    EXPECT_EQ(e.TablaAuxiliar[4], lineas[0]);
+    EXPECT_EQ(e.LineasNegrita[3], 4);
+    EXPECT_EQ(e.NumLineasImpresion, 3 + lineas.size());
+    e.ModoImpresion = false;
+
+    // The catalogue's request: its degree, lines from 1 ending with text 730.
+    f->GradoElegido = 1;
+    e.PeticionCatalogo = true;
+    e.PreseleccionGrado = true;
+    e.IdPreseleccion = 2;
+    f->BotReqClick();
+    EXPECT_FALSE(e.PeticionCatalogo);
+    const QStringList cat = LineasRequisitos(e, 1, true);
+    ASSERT_EQ(e.NumLineasRequisitos, cat.size());
+    EXPECT_EQ(e.TablaAuxiliar[e.NumLineasRequisitos], QStringLiteral("T730"));
+    EXPECT_EQ(e.TablaAuxiliar[1], cat[0]);
+    EXPECT_EQ(f->GradoElegido, 1);
+    EXPECT_EQ(f->ListSel->count(), 0);
+
+    // Degree 0: nothing listed.
+    e.PreseleccionGrado = false;
+    f->GradoElegido = 0;
+    f->BotReqClick();
+    EXPECT_EQ(f->ListSel->count(), 0);
+    EXPECT_EQ(f->PanelSelTit->text(), QStringLiteral("T48"));
+}
+
+TEST_F(Ventana, SheetPrintCollectsTheViewsAndPrintsAfterTheDialog) {
+    Datos();
+    f->GradoElegido = 1;
+    // Cancelled: nothing printed, the buffer kept.
+    dialogos.PonerSiguienteImpresion(false);
+    f->BotImprimirNClick();
+    ASSERT_EQ(dialogos.impresiones.size(), 1);
+    EXPECT_TRUE(pagina.llamadas.isEmpty());
+    EXPECT_FALSE(e.ModoImpresion);
+    EXPECT_EQ(e.ListaImpresion[0], QStringLiteral("T522: ") + Linea(1).left(54));
+    EXPECT_EQ(e.ListaImpresion[1].left(19), QStringLiteral("-                 T"));
+    EXPECT_EQ(e.ListaImpresion[2], QStringLiteral("Not."));
+    EXPECT_EQ(e.ListaImpresion[3], QString());
+    EXPECT_EQ(e.ListaImpresion[4], QStringLiteral("-     T277"));
+    const int n = e.NumLineasImpresion;
+    const int perfil = 4 + static_cast<int>(LineasRequisitos(e, 1, false).size());
+    EXPECT_EQ(e.ListaImpresion[perfil], QString(13, QLatin1Char(' ')) + QStringLiteral("T278"));
+    EXPECT_GT(n, perfil);
+    ASSERT_EQ(e.NumNegrita, 4);
+    EXPECT_EQ(e.LineasNegrita[1], 2);
+    EXPECT_EQ(e.LineasNegrita[2], 4);
+    EXPECT_EQ(e.LineasNegrita[3], perfil);
+    EXPECT_EQ(e.LineasNegrita[4], perfil + 1);
+    // After the print the profile view is on screen.
+    EXPECT_FALSE(f->RichSalidas->isHidden());
+
+    // Confirmed: printed (more than 74 lines: three columns on landscape pages).
+    dialogos.PonerSiguienteImpresion(true);
+    f->BotImprimirNClick();
+    const auto comienzos = pagina.DeTipo(plataforma::LlamadaPagina::Comenzar);
+    ASSERT_EQ(comienzos.size(), 1);
+    EXPECT_EQ(comienzos[0].si, e.NumLineasImpresion >= 75);
+    EXPECT_EQ(e.NumNegrita, 0);  // emptied by the print
+    bool negrita = false;
+    for (const auto& l : pagina.DeTipo(plataforma::LlamadaPagina::Texto))
+        if (l.texto.contains(QStringLiteral("T277"))) negrita = l.negrita;
+    EXPECT_TRUE(negrita);
+
+    // Without a degree nothing happens.
+    f->GradoElegido = 0;
+    f->BotImprimirNClick();
+    EXPECT_EQ(dialogos.impresiones.size(), 2);
+}
+
+QString Poppler(const QString& herramienta, const QStringList& argumentos, bool* ok) {
+    QProcess proceso;
+    proceso.start(herramienta, argumentos);
+    *ok = proceso.waitForFinished(30000) && proceso.exitStatus() == QProcess::NormalExit && proceso.exitCode() == 0;
+    return QString::fromUtf8(proceso.readAllStandardOutput());
+}
+
+TEST_F(Ventana, SheetPrintedToPdf) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "poppler-utils (pdftotext) is not installed";
+    Datos();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString pdf = dir.filePath(QStringLiteral("ficha.pdf"));
+    QPrinter impresora(QPrinter::HighResolution);
+    impresora.setOutputFormat(QPrinter::PdfFormat);
+    impresora.setOutputFileName(pdf);
+    impresora.setPageSize(QPageSize(QPageSize::A4));
+    plataforma::PaginaQt p(&impresora);
+    plataforma::instalarPagina(&p);
+    dialogos.PonerSiguienteImpresion(true);
+    f->GradoElegido = 3;
+    f->BotImprimirNClick();
+    plataforma::instalarPagina(&pagina);
+    bool ok = false;
+    const QString texto = Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}, &ok);
+    ASSERT_TRUE(ok);
+    EXPECT_TRUE(texto.contains(QStringLiteral("T522: Derecho"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("T277")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("T278")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("Materia 3"))) << texto.toStdString();
+}
+
+// --- the whole program: door 1 to the degree browser, back, and the quit question ---
+
+class Programa : public ::testing::Test {
+protected:
+    void SetUp() override {
+        plataforma::instalarMensajes(&mensajes);
+        plataforma::instalarReloj(&reloj);
+        plataforma::instalarDialogos(&dialogos);
+        plataforma::instalarPagina(&pagina);
+    }
+    void TearDown() override {
+        CerrarPrograma();
+        Aplicacion::ReiniciarTerminacion();
+        plataforma::instalarPagina(nullptr);
+        plataforma::instalarDialogos(nullptr);
+        plataforma::instalarReloj(nullptr);
+        plataforma::instalarMensajes(nullptr);
+    }
+    plataforma::MensajesGrabados mensajes;
+    plataforma::RelojGrabado reloj;
+    plataforma::DialogosGrabados dialogos;
+    plataforma::PaginaGrabada pagina;
+};
+
+TEST_F(Programa, DoorOneOpensTheMenuAndTheBrowserLeadsToADegree) {
+    CarpetaPrueba c;
+    ASSERT_TRUE(c.valida());
+    ASSERT_EQ(Arrancar(*qApp, c.programa(), false).fin, FinArranque::Preparada)
+        << mensajes.textos.join(QLatin1Char('\n')).toStdString();
+    Tform0& principal = *ventanas().form0;
+    TForm1& f = *ventanas().Form1;
+    principal.show();
+    principal.LabelCarrerasClick();
+    for (int t = 0; t < 40 && (principal.TimerPuerta->isActive() || principal.TimerZoom->isActive()); ++t) {
+        if (principal.TimerPuerta->isActive()) principal.TimerPuertaTimer();
+        else principal.TimerZoomTimer();
+    }
+    ASSERT_TRUE(f.isVisible());
+    EXPECT_FALSE(principal.isVisible());
+    EXPECT_FALSE(f.PanelMenu->isHidden());
+
+    f.BotMenuGrados->click();
+    ASSERT_EQ(f.Listramas->count(), 6);
+    f.ListramasClickFila(0);  // branch 1: "Humanidades" heading and "Grado en Historia"
+    ASSERT_EQ(f.listgrados->rowCount(), 2);
+    EXPECT_EQ(f.listgrados->item(0, 0)->text(), QStringLiteral("Humanidades"));
+    f.listgradosMouseUp(1, 0);
+    EXPECT_EQ(f.GradoElegido, 1);
+    EXPECT_EQ(f.PanelSelTit->text(), QStringLiteral("Grado en Historia"));
+    EXPECT_FALSE(f.BotReq->isHidden());
+
+    // Back twice to the menu, then the menu's back button to the main window.
+    f.ButtonRetroNClick();
+    f.ButtonRetroNClick();
+    EXPECT_FALSE(f.PanelMenu->isHidden());
+    f.BotMenuRetro->click();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_TRUE(principal.isVisible());
+
+    // The close box asks first: No keeps the window, Yes ends the program.
+    f.show();
+    dialogos.PonerSiguienteAviso(plataforma::RespuestaNo);
+    f.close();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_FALSE(Aplicacion::Terminada());
+    ASSERT_EQ(dialogos.avisos.size(), 1);
+    EXPECT_EQ(ventanas().Form4->LabelNombre->text(), QStringLiteral("T49"));
+    dialogos.PonerSiguienteAviso(plataforma::RespuestaSi);
+    f.close();
+    EXPECT_TRUE(Aplicacion::Terminada());
+    EXPECT_TRUE(Enlace::actual().Liberado());
+}
+
+}  // namespace

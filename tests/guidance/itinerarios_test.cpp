@@ -1,0 +1,718 @@
+// The itineraries window over a whole start-up on a fixture folder: opened by
+// doors 3 and 9, its menu and help girl, the short test's outcomes and its
+// continue button, the full questionnaire with its results, titles panel, print
+// (recorded and to PDF) and saved report, and the quit question.
+#include "comun/carpeta_prueba.h"
+
+#include "core/arranque.h"
+#include "core/aviso.h"
+#include "core/enlace.h"
+#include "core/principal.h"
+#include "core/ventanas.h"
+#include "guidance/itinerarios.h"
+#include "platform/abrir.h"
+#include "platform/aplicacion.h"
+#include "platform/dialogos.h"
+#include "platform/mensajes.h"
+#include "platform/pagina.h"
+#include "platform/pagina_qt.h"
+#include "platform/reloj.h"
+#include "vocational/medio.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPrinter>
+#include <QSet>
+#include <QProcess>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QApplication& App() { return *static_cast<QApplication*>(QCoreApplication::instance()); }
+
+QByteArray Leer(const QString& ruta) {
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class PruebaVentanaItinerarios : public ::testing::Test {
+protected:
+    void SetUp() override {
+        plataforma::instalarMensajes(&mensajes);
+        plataforma::instalarReloj(&reloj);
+        plataforma::instalarDialogos(&dialogos);
+        plataforma::instalarAbridor(&abridor);
+        plataforma::instalarPagina(&pagina);
+        ASSERT_TRUE(dir.isValid());
+    }
+    void TearDown() override {
+        CerrarPrograma();
+        Aplicacion::ReiniciarTerminacion();
+        plataforma::instalarPagina(nullptr);
+        plataforma::instalarAbridor(nullptr);
+        plataforma::instalarDialogos(nullptr);
+        plataforma::instalarReloj(nullptr);
+        plataforma::instalarMensajes(nullptr);
+    }
+
+    bool Arrancar(CarpetaPrueba& c) {
+        if (!c.valida()) return false;
+        return ::Arrancar(App(), c.programa(), false).fin == FinArranque::Preparada;
+    }
+    static Enlace& E() { return Enlace::actual(); }
+    static TForm2& F() { return *ventanas().Form2; }
+
+    // Runs a door of the main window to its end.
+    static void Puerta(void (Tform0::*etiqueta)()) {
+        Tform0& f = *ventanas().form0;
+        f.show();
+        (f.*etiqueta)();
+        int tics = 0;
+        while (f.TimerPuerta->isActive() && tics++ < 20) f.TimerPuertaTimer();
+        while (f.TimerZoom->isActive() && tics++ < 60) f.TimerZoomTimer();
+    }
+
+    // Every item becomes a yes/no item of class 2 (weight 3), so k yes answers among
+    // the 35 of the short test give the mark 30 k / 105.01.
+    static void ItemsSiNo() {
+        Enlace& e = E();
+        for (int i = 1; i <= e.NumCuestion; ++i)
+            e.TablaCuestion.poner(i, RellenarLinea(QStringLiteral("22Pregunta sí o no %1").arg(i), 50));
+    }
+    // Clicks row i of the grid `veces` times.
+    static void Pulsar(int i, int veces = 1) {
+        F().Gcuestio->setCurrentCell(i, 0);
+        for (int k = 0; k < veces; ++k) F().GcuestioClick();
+    }
+    static QString Celda(int fila, int columna) {
+        const QTableWidgetItem* it = F().Gcuestio->item(fila, columna);
+        return it ? it->text() : QString();
+    }
+    static QStringList Lista(QListWidget* l) {
+        QStringList r;
+        for (int i = 0; i < l->count(); ++i) r << l->item(i)->text();
+        return r;
+    }
+    // Runs the help timer to its end; the captions of the eight labels.
+    static QStringList TerminarAyuda() {
+        TForm2& f = F();
+        int tics = 0;
+        while (f.TimerAyuda->isActive() && tics++ < 20) f.TimerAyudaTimer();
+        QStringList r;
+        for (int i = 1; i <= 8; ++i) r << f.LabelAyu[i]->text();
+        return r;
+    }
+
+    QTemporaryDir dir;
+    plataforma::MensajesGrabados mensajes;
+    plataforma::RelojGrabado reloj;
+    plataforma::DialogosGrabados dialogos;
+    plataforma::AbridorGrabado abridor;
+    plataforma::PaginaGrabada pagina;
+};
+
+// ---------------------------------------------------------------------------
+
+TEST_F(PruebaVentanaItinerarios, CreacionControlesYTextos) {
+    CarpetaPrueba c;
+    ASSERT_TRUE(Arrancar(c));
+    TForm2& f = F();
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("T338  IES Peña Blanca"));
+    EXPECT_EQ(f.size(), QSize(1330, 750));
+    EXPECT_EQ(f.LabelAno->text(), QStringLiteral("T175\n2024/25"));
+    EXPECT_EQ(f.LabelAno->font().pointSize(), 33);
+    EXPECT_EQ(f.LabelNom->text(), QStringLiteral("IES Peña Blanca"));
+    EXPECT_EQ(f.LabelNom->font().pointSize(), 22);
+    EXPECT_EQ(f.LabelNom->palette().color(QPalette::WindowText), QColor(0, 0, 0x80));
+    EXPECT_EQ(f.botCuestio->text().left(3), QStringLiteral("T52"));
+    EXPECT_EQ(f.BotLOMCE->text(), QStringLiteral("T437"));
+    EXPECT_EQ(f.BitAcabarLogse->text(), QStringLiteral("T82"));
+    EXPECT_EQ(f.BotCuestio1->text(), QStringLiteral("T76"));
+    EXPECT_EQ(f.BotCuestio1->toolTip(), QStringLiteral("T3"));
+    EXPECT_EQ(f.BotCuestio2->text(), QStringLiteral("T77"));
+    EXPECT_EQ(f.BotCuestio2->toolTip(), QStringLiteral("T4"));
+    EXPECT_EQ(f.BotCuestio3->text(), QStringLiteral("T91"));
+    EXPECT_EQ(f.BotCuestio3->toolTip(), QStringLiteral("T75"));
+    EXPECT_EQ(f.LabelAviso->text(), QStringLiteral("T283"));
+    EXPECT_EQ(f.PanelMenu2->x(), 80 + 180 - 20);
+    EXPECT_EQ(f.PanelCuestio->geometry(), QRect(325, 72, 577, 593));
+    EXPECT_EQ(f.Gcuestio->geometry(), QRect(10, 8, 550, 511));
+    EXPECT_EQ(f.Gcuestio->columnWidth(0), 335);
+    EXPECT_EQ(f.Gcuestio->columnWidth(1), 95);
+    EXPECT_EQ(f.Gcuestio->columnWidth(2), 35);
+    EXPECT_EQ(f.TimerAyuda->interval(), 200);
+    EXPECT_FALSE(f.TimerAyuda->isActive());
+    for (QWidget* w : {f.PanelMenu2, f.PanelCuestio, f.PanelCar, f.payuda, static_cast<QWidget*>(f.LabelAviso),
+                       static_cast<QWidget*>(f.List_Sel), static_cast<QWidget*>(f.BotCerrarV)})
+        EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
+    EXPECT_FALSE(E().ModoCuestionarioGM);
+    EXPECT_FALSE(f.RejillaLlena || f.CuestionarioAcabado || f.ResultadosImprimibles);
+    EXPECT_TRUE(f.AvisoLimitePendiente);
+    EXPECT_TRUE(mensajes.textos.isEmpty()) << mensajes.textos.join(" | ").toStdString();
+}
+
+TEST_F(PruebaVentanaItinerarios, ElTamanoDelCentroPorSusBytes) {
+    // Sizes by bytes, not letters: "ñ" takes two.
+    const QString n = QStringLiteral("ñ");
+    const std::pair<QString, int> casos[] = {
+        {QString(25, QLatin1Char('A')), 22},       {QString(24, QLatin1Char('A')) + n, 20},
+        {QString(35, QLatin1Char('A')), 20},       {QString(34, QLatin1Char('A')) + n, 18},
+        {QString(45, QLatin1Char('A')), 18},       {QString(44, QLatin1Char('A')) + n, 16},
+        {QStringLiteral("IES Peña Blanca   "), 22},
+    };
+    for (const auto& [centro, tamano] : casos) {
+        SCOPED_TRACE(centro.toStdString());
+        CarpetaPrueba c(centro);
+        ASSERT_TRUE(Arrancar(c));
+        EXPECT_EQ(F().LabelNom->font().pointSize(), tamano) << BytesUtf8(F().LabelNom->text());
+        EXPECT_EQ(F().LabelNom->text(), QuitarBlancosFinales(centro));
+        CerrarPrograma();
+    }
+}
+
+TEST_F(PruebaVentanaItinerarios, LasPuertas3Y9) {
+    CarpetaPrueba c;
+    ASSERT_TRUE(Arrancar(c));
+    TForm2& f = F();
+    Puerta(&Tform0::LabelItiClick);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_FALSE(f.BotLOMCE->isHidden());
+    EXPECT_TRUE(f.botCuestio->isHidden());
+    // Leaving returns to the main window; the diagram button leads to the diagram.
+    f.BitAcabarLogseClick();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_TRUE(ventanas().form0->isVisible());
+
+    Puerta(&Tform0::LabelCuesEClick);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(f.BotLOMCE->isHidden());
+    EXPECT_FALSE(f.botCuestio->isHidden());
+    EXPECT_FALSE(f.degradeIti->isHidden());
+    QTest::mouseClick(f.botCuestio, Qt::LeftButton);
+    EXPECT_TRUE(f.PanelMenu2->isVisible());
+
+    // While the assistant leads, leaving returns to it.
+    E().ModoAsistente = true;
+    f.BitAcabarLogseClick();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_TRUE(reinterpret_cast<QWidget*>(ventanas().Form5)->isVisible());
+}
+
+TEST_F(PruebaVentanaItinerarios, LaChicaEscribeUnaLineaCadaTic) {
+    CarpetaPrueba c;
+    ASSERT_TRUE(Arrancar(c));
+    TForm2& f = F();
+    E().PasoAyuda = 0;
+    E().PasoAyuda2 = 0;
+    f.MostrarAyuda(31);
+    EXPECT_TRUE(f.TimerAyuda->isActive());
+    EXPECT_FALSE(f.payuda->isHidden());
+    f.TimerAyudaTimer();
+    f.TimerAyudaTimer();
+    EXPECT_EQ(f.LabelAyu[1]->text(), QStringLiteral("T207"));
+    EXPECT_EQ(f.LabelAyu[2]->text(), QStringLiteral("T208"));
+    EXPECT_EQ(f.LabelAyu[3]->text(), QString());
+    EXPECT_EQ(E().PasoAyuda, 2);
+    EXPECT_EQ(E().BitmapAyuda.size(), ventanas().form0->ImageList1.value(1).size());
+    EXPECT_EQ(TerminarAyuda(), (QStringList{"T207", "T208", "T209", "T210", "T211", "T212", "", ""}));
+    EXPECT_FALSE(f.TimerAyuda->isActive());
+    EXPECT_EQ(E().PasoAyuda, 0);
+    EXPECT_EQ(E().PasoAyuda2, 0);
+    EXPECT_FALSE(f.payuda->isHidden());
+    // Topic 30 types the same lines again; 32 and 20 have their own.
+    f.MostrarAyuda(30);
+    EXPECT_EQ(f.LabelAyu[1]->text(), QString());
+    EXPECT_EQ(TerminarAyuda(), (QStringList{"T207", "T208", "T209", "T210", "T211", "T212", "", ""}));
+    f.MostrarAyuda(32);
+    EXPECT_EQ(TerminarAyuda(), (QStringList{"T213", "T214", "T215", "T216", "T217", "T218", "T219", "T220"}));
+    f.MostrarAyuda(20);
+    EXPECT_EQ(TerminarAyuda(), (QStringList{"T22", "T23", "T24", "T25", "T26", "T27", "T28", ""}));
+}
+
+TEST_F(PruebaVentanaItinerarios, LaRejillaYSusRespuestas) {
+    CarpetaPrueba c;
+    ASSERT_TRUE(Arrancar(c));
+    TForm2& f = F();
+    Puerta(&Tform0::LabelCuesEClick);
+    f.botCuestioClick();
+    f.BotCuestio3Click();
+    EXPECT_TRUE(f.ModoCorto);
+    EXPECT_EQ(f.NumPreguntas, 35);
+    EXPECT_FALSE(f.botCuestio->isEnabled());
+    EXPECT_TRUE(f.BotLOMCE->isHidden() && f.PanelMenu2->isHidden() && f.BitAcabarLogse->isHidden());
+    EXPECT_FALSE(f.PanelCuestio->isHidden());
+    EXPECT_EQ(f.Gcuestio->rowCount(), 36);
+    EXPECT_EQ(f.Gcuestio->currentRow(), 1);
+    EXPECT_EQ(Celda(0, 0), QStringLiteral("T52"));
+    EXPECT_EQ(Celda(0, 1), QStringLiteral("T37"));
+    EXPECT_EQ(Celda(0, 2), QStringLiteral("Not"));
+    // The fixture's item i has class 2 + i % 4 and type 2 + i % 5.
+    EXPECT_EQ(Celda(1, 0), QStringLiteral("Pregunta número 1"));
+    EXPECT_EQ(Celda(35, 0), QStringLiteral("Pregunta número 35"));
+    EXPECT_EQ(f.BotResCues->text(), QStringLiteral("T45"));
+    EXPECT_EQ(f.AcabarCues->text(), QStringLiteral("T222"));
+    EXPECT_EQ(f.grabar->text(), QStringLiteral("T20"));
+    EXPECT_TRUE(f.TimerAyuda->isActive());
+
+    // Item 1 has type 3: T137, T138, T139, T136 with their stars.
+    const QStringList textos = {"T137", "T138", "T139", "T136", "T137"};
+    const QStringList estrellas = {"*", "**", "***", "", "*"};
+    for (int k = 0; k < 5; ++k) {
+        Pulsar(1);
+        EXPECT_EQ(Celda(1, 1), textos[k]);
+        EXPECT_EQ(Celda(1, 2), estrellas[k]);
+    }
+    // Item 3 (type 5), a real mouse click.
+    f.Gcuestio->scrollToTop();
+    const QRect r = f.Gcuestio->visualRect(f.Gcuestio->model()->index(3, 0));
+    QTest::mouseClick(f.Gcuestio->viewport(), Qt::LeftButton, {}, r.center());
+    EXPECT_EQ(f.Gcuestio->currentRow(), 3);
+    EXPECT_EQ(Celda(3, 1), QStringLiteral("T128"));
+    EXPECT_EQ(Celda(3, 2), QStringLiteral("*"));
+    EXPECT_EQ(f.Preguntas.Respuestas[3], 2);
+    // Enter on item 5 (type 2): the caption changes, the stars do not.
+    f.Gcuestio->setCurrentCell(5, 0);
+    QTest::keyClick(f.Gcuestio, Qt::Key_Return);
+    EXPECT_EQ(Celda(5, 1), QStringLiteral("T141"));
+    EXPECT_EQ(Celda(5, 2), QString());
+    EXPECT_EQ(f.Preguntas.Respuestas[5], 2);
+    Pulsar(5);
+    EXPECT_EQ(Celda(5, 1), QStringLiteral("T140"));
+    EXPECT_EQ(Celda(5, 2), QString());
+    // Item 4 (type 6) never moves; the header row answers nothing.
+    Pulsar(4, 3);
+    EXPECT_EQ(f.Preguntas.Respuestas[4], 1);
+    EXPECT_EQ(Celda(4, 1), QStringLiteral("T127"));
+    Pulsar(0);
+    EXPECT_EQ(Celda(0, 1), QStringLiteral("T37"));
+}
+
+TEST_F(PruebaVentanaItinerarios, ElTestCortoSuspendidoLlevaAlCuestionarioDeGradoMedio) {
+    CarpetaPrueba c;
+    ASSERT_TRUE(Arrancar(c));
+    TForm2& f = F();
+    ItemsSiNo();
+    Puerta(&Tform0::LabelCuesEClick);
+    f.BotCuestio3Click();
+    for (int i = 1; i <= 15; ++i) Pulsar(i);  // 4.3: fails
+    f.BotResCuesClick();
+    EXPECT_TRUE(f.ResultadosVisibles);
+    EXPECT_TRUE(f.Gcuestio->isHidden());
+    EXPECT_FALSE(f.ListresCues->isHidden());
+    EXPECT_EQ(Lista(f.ListresCues), (QStringList{"       Texto de itinerarios 21", "", "T124", "T150", "T151", "", "",
+                                                 "", "", "", "", "   T125", "T202"}));
+    EXPECT_EQ(f.ListresCues->font().pointSize(), 13 + E().AjusteFuente);
+    EXPECT_EQ(f.BotResCues->text(), QStringLiteral("T328"));
+    EXPECT_FALSE(f.CortoAprobado);
+    EXPECT_TRUE(f.ImpResul->isHidden() && f.grabar->isHidden());
+    EXPECT_FALSE(f.BotContinuar->isHidden());
+    EXPECT_EQ(f.BotContinuar->pos(), QPoint(185 + 80 + 10, 534 - 4));
+    EXPECT_TRUE(f.PanelMenu->isHidden());
+
+    f.BotContinuarClick();
+    EXPECT_TRUE(E().ModoCuestionarioGM);
+    EXPECT_TRUE(reinterpret_cast<QWidget*>(ventanas().Form3)->isVisible());
+    EXPECT_TRUE(f.isVisible());  // the itineraries window stays beneath
+    EXPECT_TRUE(f.BotContinuar->isHidden());
+    EXPECT_TRUE(f.PanelCuestio->isHidden());
+    EXPECT_FALSE(f.PanelMenu->isHidden());
+    EXPECT_TRUE(f.botCuestio->isEnabled());
+    EXPECT_TRUE(f.CuestionarioAcabado);
+    EXPECT_FALSE(f.ResultadosImprimibles);
+}
+
+TEST_F(PruebaVentanaItinerarios, ElAvisoDeLimiteUnaVezYElAprobadoSigueConTodo) {
+    CarpetaPrueba c;
+    ASSERT_TRUE(Arrancar(c));
+    TForm2& f = F();
+    ItemsSiNo();
+    Puerta(&Tform0::LabelCuesEClick);
+    f.BotCuestio3Click();
+    for (int i = 1; i <= 16; ++i) Pulsar(i);  // 4.6: the borderline texts
+    f.BotResCuesClick();
+    EXPECT_EQ(Lista(f.ListresCues).mid(3, 4), (QStringList{"T146", "T147", "T148", "T149"}));
+    EXPECT_EQ(Lista(f.ListresCues).mid(11), (QStringList{"", ""}));
+    EXPECT_FALSE(f.AvisoLimitePendiente);
+    // Back to the grid and to the results: the borderline texts came once.
+    f.BotResCuesClick();
+    EXPECT_FALSE(f.Gcuestio->isHidden());
+    EXPECT_TRUE(f.ListresCues->isHidden());
+    EXPECT_EQ(f.BotResCues->text(), QStringLiteral("T45"));
+    f.BotResCuesClick();
+    EXPECT_EQ(Lista(f.ListresCues).mid(3, 2), (QStringList{"T150", "T151"}));
+    EXPECT_EQ(Lista(f.ListresCues)[12], QStringLiteral("T202"));
+    // Two more: 5.1 passes (no check group is weak: item 1 is yes).
+    f.BotResCuesClick();
+    Pulsar(17);
+    Pulsar(18);
+    f.BotResCuesClick();
+    EXPECT_EQ(Lista(f.ListresCues).mid(3, 4), (QStringList{"T144", "", "", ""}));
+    EXPECT_EQ(Lista(f.ListresCues)[12], QStringLiteral("T201"));
+    EXPECT_TRUE(f.CortoAprobado);
+
+    f.BotContinuarClick();
+    EXPECT_FALSE(f.ModoCorto);
+    EXPECT_EQ(f.NumPreguntas, E().NumCuestion);
+    EXPECT_EQ(f.Gcuestio->rowCount(), E().NumCuestion + 1);
+    EXPECT_EQ(f.Gcuestio->currentRow(), 36);
+    EXPECT_TRUE(f.BotContinuar->isHidden());
+    EXPECT_FALSE(f.Gcuestio->isHidden());
+    // Items 1..35 keep their answers; 36.. come in unanswered.
+    EXPECT_EQ(Celda(18, 1), QStringLiteral("T141"));
+    EXPECT_EQ(f.Preguntas.Respuestas[18], 2);
+    EXPECT_EQ(Celda(36, 0), QStringLiteral("Pregunta sí o no 36"));
+    EXPECT_EQ(Celda(36, 1), QString());
+    EXPECT_EQ(f.Preguntas.Respuestas[36], 1);
+}
+
+TEST_F(PruebaVentanaItinerarios, DeLaPuerta9AlInformeGuardado) {
+    CarpetaPrueba c;
+    ASSERT_TRUE(Arrancar(c));
+    TForm2& f = F();
+    Enlace& e = E();
+    ItemsSiNo();
+    Puerta(&Tform0::LabelCuesEClick);
+    f.botCuestioClick();
+    f.BotCuestio1Click();
+    EXPECT_FALSE(f.ModoCorto);
+    EXPECT_EQ(f.Gcuestio->rowCount(), e.NumCuestion + 1);
+    // The fixture's groups: every row holds items 1 and 36.
+    Pulsar(1);
+    Pulsar(36);
+    for (int i = 2; i <= 20; ++i) Pulsar(i);
+    f.BotResCuesClick();
+    ASSERT_TRUE(f.ResultadosCompletosVisibles);
+    EXPECT_FALSE(f.ImpResul->isHidden());
+    EXPECT_FALSE(f.grabar->isHidden());
+    EXPECT_EQ(f.ImpResul->text(), QStringLiteral("T273"));
+    EXPECT_EQ(f.ListresCues->font().pointSize(), 11 + e.AjusteFuente);
+    const QStringList lista = Lista(f.ListresCues);
+    ASSERT_EQ(lista.size(), 37);
+    EXPECT_EQ(f.NumLineasImpresionIti, 37);
+    EXPECT_EQ(lista[3], QStringLiteral("T142"));
+    EXPECT_EQ(lista[5], QStringLiteral("T152  5.7"));  // 20 of 35 yes: 60 / 105.01
+    // Every row scores 9.9: the itineraries keep their order, and modality 1 is
+    // the top one's; no check group is weak.
+    EXPECT_EQ(f.Resultado.indice[1], 1);
+    EXPECT_EQ(lista[9], QStringLiteral("      Texto de itinerarios 27 o Texto de itinerarios 26"));
+    EXPECT_EQ(lista[10], QStringLiteral("      "));
+    EXPECT_EQ(lista[16], QStringLiteral("Itinerario 1 de bachillerato").leftJustified(45, QLatin1Char(' ')) + " 9.9");
+    EXPECT_EQ(lista[30], QStringLiteral("Texto de itinerarios 48"));
+    EXPECT_EQ(lista.last(), QStringLiteral("Texto de itinerarios 52"));
+    EXPECT_EQ(f.ListresCues->verticalScrollBar()->value(), 0);
+
+    // The hover notice over the ranked lines.
+    f.ListresCuesMouseMove(f.ListresCues->visualItemRect(f.ListresCues->item(17)).center());
+    EXPECT_FALSE(f.LabelAviso->isHidden());
+    f.ListresCuesMouseMove(f.ListresCues->visualItemRect(f.ListresCues->item(2)).center());
+    EXPECT_TRUE(f.LabelAviso->isHidden());
+
+    // The titles panel of the ranked itinerary 2 (line 18), and its print.
+    f.ListresCuesClick(17);
+    EXPECT_FALSE(f.PanelCar->isHidden());
+    EXPECT_EQ(Lista(f.ListCar), (QStringList{"   Itinerario 2 de bachillerato", "", "- T80", "", "- T84 T46",
+                                             "Grado en Historia"}));
+    EXPECT_EQ(f.NumLineasTitulos, 6);
+    const int viejas[] = {1, 2, 3};
+    PonerNegritas(e, viejas, 3);
+    dialogos.PonerSiguienteImpresion(true);
+    f.BotImpTitMouseUp();
+    ASSERT_EQ(pagina.documentos, 1);
+    // The lines of the body: none bold.
+    QStringList cuerpoTitulos;
+    for (int k = 1; k <= 6; ++k) cuerpoTitulos << e.ListaImpresion[k];
+    EXPECT_EQ(cuerpoTitulos, (QStringList{"             T190", "", "- T80", "", "- T84 T46", "Grado en Historia"}));
+    QStringList impresos;
+    for (const plataforma::LlamadaPagina& l : pagina.DeTipo(plataforma::LlamadaPagina::Texto))
+        if (cuerpoTitulos.contains(l.texto) && !l.texto.isEmpty()) {
+            impresos << l.texto;
+            EXPECT_FALSE(l.negrita) << l.texto.toStdString();
+        }
+    EXPECT_EQ(impresos, (QStringList{"             T190", "- T80", "- T84 T46", "Grado en Historia"}));
+    // Esc hides the list of the panel; the close button the panel.
+    f.FormKeyDown(Qt::Key_Escape);
+    EXPECT_TRUE(f.ListCar->isHidden());
+    EXPECT_FALSE(f.PanelCar->isHidden());
+    f.BotCerrarMouseUp();
+    EXPECT_TRUE(f.PanelCar->isHidden());
+
+    // The print asks the name: blanks count as no name, then a name.
+    dialogos.PonerSiguienteAviso(plataforma::RespuestaSi);
+    dialogos.PonerSiguienteNombre(QStringLiteral("   "));
+    dialogos.PonerSiguienteAviso(plataforma::RespuestaSi);
+    dialogos.PonerSiguienteNombre(QStringLiteral(" Ana Peña "));
+    dialogos.PonerSiguienteImpresion(true);
+    pagina = plataforma::PaginaGrabada();
+    f.ImpResulClick();
+    EXPECT_EQ(dialogos.avisos.size(), 2);
+    EXPECT_EQ(ventanas().Form4->LabelNombre->text(), QStringLiteral("T339"));
+    EXPECT_EQ(e.NombreAlumno, QStringLiteral("Ana Peña"));
+    ASSERT_EQ(pagina.documentos, 1);
+    QStringList negritas;
+    int cuerpo = 0;
+    for (const plataforma::LlamadaPagina& l : pagina.DeTipo(plataforma::LlamadaPagina::Texto))
+        if (!l.texto.isEmpty() && lista.contains(l.texto)) {
+            ++cuerpo;
+            if (l.negrita) negritas << l.texto.trimmed();
+        }
+    int noVacias = 0;
+    for (const QString& l : lista) noVacias += l.isEmpty() ? 0 : 1;
+    EXPECT_EQ(cuerpo, noVacias);  // every line of the list was printed
+    EXPECT_EQ(negritas, (QStringList{"Texto de itinerarios 21", "Texto de itinerarios 27 o Texto de itinerarios 26",
+                                     "Texto de itinerarios 30", "Texto de itinerarios 34"}));
+    EXPECT_EQ(e.NumNegrita, 0);  // the bold list served that print only
+    EXPECT_EQ(e.ListaImpresion[0], QStringLiteral("Ana Peña"));
+
+    // A cancelled save leaves an existing report as it was.
+    const QString ruta = dir.filePath(QStringLiteral("Ana Peña.TXT"));
+    ASSERT_TRUE(QFile(ruta).open(QIODevice::WriteOnly));
+    {
+        QFile viejo(ruta);
+        ASSERT_TRUE(viejo.open(QIODevice::WriteOnly));
+        viejo.write("informe anterior\r\n");
+    }
+    f.grabarClick();  // no path queued: the dialog is cancelled
+    ASSERT_EQ(dialogos.guardados.size(), 1);
+    EXPECT_EQ(dialogos.guardados[0].nombre, QStringLiteral("Ana Peña.TXT"));
+    EXPECT_EQ(dialogos.guardados[0].extension, QStringLiteral("TXT"));
+    EXPECT_EQ(Leer(ruta), QByteArray("informe anterior\r\n"));
+    EXPECT_TRUE(f.UltimoFichero.isEmpty());
+    // A path that cannot be written: reported, nothing touched.
+    mensajes.textos.clear();
+    dialogos.PonerSiguienteRuta(dir.filePath(QStringLiteral("no/existe/Ana.TXT")));
+    f.grabarClick();
+    ASSERT_EQ(mensajes.textos.size(), 1);
+    EXPECT_TRUE(mensajes.textos[0].contains(QStringLiteral("no/existe/Ana.TXT")));
+    EXPECT_TRUE(f.UltimoFichero.isEmpty());
+    EXPECT_EQ(Leer(ruta), QByteArray("informe anterior\r\n"));
+
+    // The save: the name, an empty line and the list, in UTF-8 with CR LF.
+    e.PasoAyuda = 0;
+    e.PasoAyuda2 = 0;
+    dialogos.PonerSiguienteRuta(ruta);
+    f.grabarClick();
+    EXPECT_EQ(f.UltimoFichero, ruta);
+    QByteArray esperado = QByteArray("Ana Pe\xC3\xB1" "a\r\n\r\n");
+    for (const QString& l : lista) esperado += l.toUtf8() + "\r\n";
+    const QByteArray escrito = Leer(ruta);
+    EXPECT_EQ(escrito, esperado);
+    EXPECT_TRUE(escrito.startsWith(QByteArray("Ana Pe\xC3\xB1" "a\r\n\r\n       Texto de itinerarios 21\r\n\r\nT124\r\n")));
+    EXPECT_TRUE(escrito.endsWith("Texto de itinerarios 51\r\nTexto de itinerarios 52\r\n"));
+    EXPECT_EQ(escrito.count("\r\n"), 39);
+    EXPECT_EQ(escrito.count('\n'), 39);
+    EXPECT_TRUE(f.PanelCar->isHidden());
+    EXPECT_TRUE(f.TimerAyuda->isActive());
+    EXPECT_EQ(TerminarAyuda()[0], QStringLiteral("T22"));
+    EXPECT_EQ(dialogos.sinRespuesta, 1);  // only the cancelled save dialog
+
+    // Ending the questionnaire; the next start asks whether to start again.
+    f.acabarCuesClick();
+    EXPECT_TRUE(f.CuestionarioAcabado);
+    EXPECT_TRUE(f.PanelCuestio->isHidden());
+    EXPECT_FALSE(f.PanelMenu->isHidden());
+    dialogos.PonerSiguienteAviso(plataforma::RespuestaSi);
+    f.BotCuestio3Click();
+    EXPECT_EQ(ventanas().Form4->LabelNombre->text(), QStringLiteral("T329"));
+    EXPECT_TRUE(e.NombreAlumno.isEmpty());
+    EXPECT_TRUE(f.AvisoLimitePendiente);
+    EXPECT_EQ(f.Gcuestio->rowCount(), 36);
+    EXPECT_EQ(Celda(1, 1), QString());
+    EXPECT_EQ(f.Preguntas.Respuestas[1], 1);
+}
+
+TEST_F(PruebaVentanaItinerarios, LaListaDibujadaConMarcoIconosYColores) {
+    CarpetaPrueba c;
+    ASSERT_TRUE(Arrancar(c));
+    TForm2& f = F();
+    ItemsSiNo();
+    Puerta(&Tform0::LabelCuesEClick);
+    f.BotCuestio1Click();
+    for (int i = 1; i <= 36; ++i) Pulsar(i);
+    f.BotResCuesClick();
+    ASSERT_EQ(f.ListresCues->count(), 37);
+    auto rojizo = [](QRgb p) { return qRed(p) > qGreen(p) + 60 && qRed(p) > qBlue(p) + 60; };
+    auto hayRojizo = [&](const QImage& img, QRect zona) {
+        for (int y = zona.top(); y <= zona.bottom(); ++y)
+            for (int x = zona.left(); x <= zona.right(); ++x)
+                if (rojizo(img.pixel(x, y))) return true;
+        return false;
+    };
+    // At the top: the arched frame down the left edge, and on line 10 the icon of
+    // the first modality's itinerary (1) stretched over 50..75.
+    QApplication::processEvents();
+    QImage arriba = f.ListresCues->viewport()->grab().toImage();
+    const qreal escala = arriba.devicePixelRatio();
+    arriba = arriba.scaled(qRound(arriba.width() / escala), qRound(arriba.height() / escala));
+    EXPECT_TRUE(hayRojizo(arriba, QRect(0, 50, 3, 60)));
+    const QImage icono = ventanas().form0->ImageListIconos.value(IconoItinerario(1));
+    ASSERT_FALSE(icono.isNull());
+    const QRect fila10 = f.ListresCues->visualItemRect(f.ListresCues->item(9));
+    // The icon's own colours (not white) fill part of that span; an empty line's
+    // span (line 8) holds none of them.
+    QSet<QRgb> colores;
+    for (int y = 0; y < icono.height(); ++y)
+        for (int x = 0; x < icono.width(); ++x)
+            if (qAlpha(icono.pixel(x, y)) == 255 && (icono.pixel(x, y) | 0xFF000000) != 0xFFFFFFFF)
+                colores.insert(icono.pixel(x, y) | 0xFF000000);
+    ASSERT_FALSE(colores.isEmpty());
+    auto delIcono = [&](const QRect& fila) {
+        int n = 0;
+        for (int y = fila.top(); y <= fila.bottom(); ++y)
+            for (int x = 50; x <= 75; ++x) n += colores.contains(arriba.pixel(x, y) | 0xFF000000) ? 1 : 0;
+        return n;
+    };
+    EXPECT_GT(delIcono(fila10), 50);
+    EXPECT_EQ(delIcono(f.ListresCues->visualItemRect(f.ListresCues->item(7))), 0);
+    // One row down the frame is gone.
+    f.ListresCues->verticalScrollBar()->setValue(1);
+    QApplication::processEvents();
+    QImage abajo = f.ListresCues->viewport()->grab().toImage();
+    abajo = abajo.scaled(qRound(abajo.width() / escala), qRound(abajo.height() / escala));
+    EXPECT_FALSE(hayRojizo(abajo, QRect(0, 50, 3, 60)));
+
+    // A line that begins with two blanks is drawn in $000080, another in the
+    // list's own colour, 24 pixels in.
+    auto dibujar = [&](int indice) {
+        QImage img(300, 20, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        QPainter lienzo(&img);
+        f.ListresCuesDrawItem(lienzo, indice, QRect(0, 0, 300, 20));
+        return img;
+    };
+    EXPECT_EQ(f.ListresCues->item(15)->text(), QStringLiteral("  T240"));
+    EXPECT_TRUE(hayRojizo(dibujar(15), QRect(24, 0, 276, 20)));
+    EXPECT_EQ(f.ListresCues->item(2)->text(), QStringLiteral("T124"));
+    const QImage negro = dibujar(2);
+    EXPECT_FALSE(hayRojizo(negro, QRect(0, 0, 300, 20)));
+    bool tinta = false;
+    for (int x = 24; x < 100 && !tinta; ++x)
+        for (int y = 0; y < 20 && !tinta; ++y) tinta = qGray(negro.pixel(x, y)) < 100;
+    EXPECT_TRUE(tinta);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 23; ++x) ASSERT_NE(qGray(negro.pixel(x, y)), 0) << x << "," << y;
+}
+
+TEST_F(PruebaVentanaItinerarios, NoEmpezarDeNuevoConvierteElTestEnCuestionarioCompleto) {
+    CarpetaPrueba c;
+    ASSERT_TRUE(Arrancar(c));
+    TForm2& f = F();
+    Puerta(&Tform0::LabelCuesEClick);
+    f.BotCuestio3Click();
+    Pulsar(2);
+    f.acabarCuesClick();
+    dialogos.PonerSiguienteAviso(plataforma::RespuestaNo);
+    f.BotCuestio3Click();
+    EXPECT_FALSE(f.ModoCorto);
+    EXPECT_EQ(f.NumPreguntas, E().NumCuestion);
+    EXPECT_EQ(f.Gcuestio->rowCount(), E().NumCuestion + 1);
+    // The answer given stays, and the items the short test never held come in.
+    EXPECT_EQ(f.Preguntas.Respuestas[2], 2);
+    EXPECT_EQ(Celda(40, 0), QStringLiteral("Pregunta número 40"));
+    Pulsar(40);
+    EXPECT_FALSE(Celda(40, 1).isEmpty());
+    f.BotResCuesClick();
+    EXPECT_TRUE(f.ResultadosCompletosVisibles);
+}
+
+TEST_F(PruebaVentanaItinerarios, ElMenuAbreElCuestionarioDeGradoMedioYElDiagrama) {
+    CarpetaPrueba c;
+    ASSERT_TRUE(Arrancar(c));
+    TForm2& f = F();
+    Puerta(&Tform0::LabelCuesEClick);
+    E().NombreAlumno = QStringLiteral("Ana");
+    f.BotCuestio2Click();
+    EXPECT_TRUE(E().NombreAlumno.isEmpty());
+    EXPECT_TRUE(E().ModoCuestionarioGM);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_TRUE(reinterpret_cast<QWidget*>(ventanas().Form3)->isVisible());
+    Puerta(&Tform0::LabelItiClick);
+    f.BotLOMCEClick();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_TRUE(reinterpret_cast<QWidget*>(ventanas().Flomce)->isVisible());
+}
+
+TEST_F(PruebaVentanaItinerarios, LaPreguntaDeSalir) {
+    CarpetaPrueba c;
+    ASSERT_TRUE(Arrancar(c));
+    TForm2& f = F();
+    Puerta(&Tform0::LabelCuesEClick);
+    f.MostrarAyuda(31);
+    // A name queued for the notice window waits for a question that shows the entry.
+    dialogos.PonerSiguienteNombre(QStringLiteral("Ana"));
+    dialogos.PonerSiguienteAviso(plataforma::RespuestaNo);
+    f.close();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(ventanas().Form4->LabelNombre->text(), QStringLiteral("T49"));
+    EXPECT_TRUE(ventanas().Form4->EditNombre->isHidden());
+    EXPECT_NE(ventanas().Form4->EditNombre->text(), QStringLiteral("Ana"));
+    EXPECT_EQ(dialogos.nombresAviso.size(), 1u);
+    dialogos.nombresAviso.clear();
+    EXPECT_FALSE(E().Liberado());
+    dialogos.PonerSiguienteAviso(plataforma::RespuestaSi);
+    f.close();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_TRUE(E().Liberado());
+    EXPECT_TRUE(E().ErrorArranque);
+    EXPECT_TRUE(Aplicacion::Terminada());
+    EXPECT_FALSE(f.TimerAyuda->isActive());  // stopped before the data went
+    EXPECT_NO_THROW(f.TimerAyudaTimer());
+}
+
+// ---------------------------------------------------------------------------
+// A real print to PDF
+
+QString Poppler(const QString& herramienta, const QStringList& argumentos, bool* ok) {
+    QProcess proceso;
+    proceso.start(herramienta, argumentos);
+    *ok = proceso.waitForFinished(30000) && proceso.exitStatus() == QProcess::NormalExit && proceso.exitCode() == 0;
+    return QString::fromUtf8(proceso.readAllStandardOutput());
+}
+
+TEST_F(PruebaVentanaItinerarios, LosResultadosImpresosEnPdf) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "poppler-utils (pdftotext) is not installed";
+    CarpetaPrueba c;
+    ASSERT_TRUE(Arrancar(c));
+    TForm2& f = F();
+    ItemsSiNo();
+    Puerta(&Tform0::LabelCuesEClick);
+    f.BotCuestio1Click();
+    for (int i = 1; i <= 36; ++i) Pulsar(i);
+    f.BotResCuesClick();
+    E().NombreAlumno = QStringLiteral("Íñigo Peña");
+
+    const QString pdf = dir.filePath(QStringLiteral("resultados.pdf"));
+    QPrinter impresora(QPrinter::HighResolution);
+    impresora.setOutputFormat(QPrinter::PdfFormat);
+    impresora.setOutputFileName(pdf);
+    impresora.setPageSize(QPageSize(QPageSize::A4));
+    plataforma::PaginaQt p(&impresora);
+    plataforma::instalarPagina(&p);
+    dialogos.PonerSiguienteImpresion(true);
+    f.ImpResulClick();
+    plataforma::instalarPagina(&pagina);
+    ASSERT_EQ(dialogos.impresiones.size(), 1);
+    EXPECT_EQ(dialogos.impresiones[0], &impresora);
+
+    bool ok = false;
+    const QString texto = Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}, &ok);
+    ASSERT_TRUE(ok);
+    for (const char* esperado : {"Íñigo Peña", "Texto de itinerarios 21", "T152 10.0", "T240", "T394",
+                                 "Itinerario 1 de bachillerato", "Texto de itinerarios 52"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << "\n" << texto.toStdString();
+}
+
+}  // namespace
