@@ -88,8 +88,10 @@ void TForm1::MostrarEstrellas() {
     TForm7* estrellas = ventanas().Form7;
     if (!estrellas) return;
     const Enlace& e = Enlace::actual();
-    if (auto* dibujo = estrellas->findChild<QLabel*>(QStringLiteral("MapaEstrellas")); dibujo && !e.BitmapMapa.isNull())
-        dibujo->setPixmap(QPixmap::fromImage(e.BitmapMapa));
+    // Until the star map has its map picture there is nothing to show in it.
+    auto* dibujo = estrellas->findChild<QLabel*>(QStringLiteral("MapaEstrellas"));
+    if (!dibujo) return;
+    if (!e.BitmapMapa.isNull()) dibujo->setPixmap(QPixmap::fromImage(e.BitmapMapa));
     estrellas->show();
     estrellas->raise();
     if (auto* t = estrellas->findChild<QTimer*>(QStringLiteral("TimerEstrellas"))) t->start();
