@@ -294,6 +294,9 @@ void TForm2::FormCreate() {
 
         LabelAno->setText(e.Texto(175) + QLatin1Char('\n') + QStringLiteral("2024/25"));
         LabelAno->setFont(Letra(e.FuenteGeneral, 33));
+        // The label grows from its top left corner to hold its two lines, as an
+        // auto-sized label does: at size 33 they need more than its design size.
+        LabelAno->resize(LabelAno->sizeHint().expandedTo(LabelAno->size()));
         ColorTexto(LabelAno, ColorWin(e.ColorEtiquetas));
         const QString centro = QuitarBlancosFinales(e.NombreCentro);
         LabelNom->setText(centro);

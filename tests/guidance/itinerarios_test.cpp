@@ -134,6 +134,9 @@ TEST_F(PruebaVentanaItinerarios, CreacionControlesYTextos) {
     EXPECT_EQ(f.size(), QSize(1330, 750));
     EXPECT_EQ(f.LabelAno->text(), QStringLiteral("T175\n2024/25"));
     EXPECT_EQ(f.LabelAno->font().pointSize(), 33);
+    // Both lines fit: the label is never smaller than its text.
+    EXPECT_GE(f.LabelAno->width(), f.LabelAno->sizeHint().width());
+    EXPECT_GE(f.LabelAno->height(), f.LabelAno->sizeHint().height());
     EXPECT_EQ(f.LabelNom->text(), QStringLiteral("IES Peña Blanca"));
     EXPECT_EQ(f.LabelNom->font().pointSize(), 22);
     EXPECT_EQ(f.LabelNom->palette().color(QPalette::WindowText), QColor(0, 0, 0x80));
