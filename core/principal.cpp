@@ -1,5 +1,7 @@
 #include "core/principal.h"
 
+#include "core/formas.h"
+
 #include "core/asistente.h"
 #include "core/aviso.h"
 #include "core/bienvenidaU.h"
@@ -190,21 +192,14 @@ QPushButton* BotonComun(QWidget* padre, const char* nombre, const QRect& lugar) 
     return b;
 }
 
-QFont Letra(const QString& familia, int puntos, bool negrita) {
-    QFont f;
-    if (!familia.isEmpty()) f.setFamily(familia);
-    f.setPointSize(puntos);
-    f.setBold(negrita);
-    return f;
-}
 
-void ColorLetra(QWidget* w, const QColor& color) {
+void ColorEtiqueta(QWidget* w, const QColor& color) {
     QPalette p = w->palette();
     p.setColor(QPalette::WindowText, color);
     w->setPalette(p);
 }
 
-void ColorDeFondo(QWidget* w, const QColor& color) {
+void FondoPanel(QWidget* w, const QColor& color) {
     QPalette p = w->palette();
     p.setColor(QPalette::Window, color);
     w->setPalette(p);
@@ -242,18 +237,10 @@ void Tform0::CrearControles() {
     ImagenBocadillo = DibujoBocadillo();
     ImagenDireccion = IconoDireccion();
 
-    auto* capas = new QVBoxLayout(this);
-    capas->setContentsMargins(0, 0, 0, 0);
-    desplazamiento = new QScrollArea(this);
-    desplazamiento->setObjectName(QStringLiteral("desplazamiento"));
-    desplazamiento->setFrameShape(QFrame::NoFrame);
-    desplazamiento->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    desplazamiento->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    capas->addWidget(desplazamiento);
     contenido = new QWidget;
     contenido->setObjectName(QStringLiteral("contenido"));
     contenido->resize(1330, 750);
-    desplazamiento->setWidget(contenido);
+    desplazamiento = CrearDesplazamiento(*this, contenido);
 
     mosaico = new Pared(this, contenido);
     mosaico->setObjectName(QStringLiteral("mosaico"));
@@ -352,7 +339,7 @@ void Tform0::CrearPanelConfig() {
     PanelCofiIdioma = new QWidget(PanelConfig);
     PanelCofiIdioma->setObjectName(QStringLiteral("PanelCofiIdioma"));
     PanelCofiIdioma->setGeometry(40, 32, 162, 145);
-    ColorDeFondo(PanelCofiIdioma, Qt::white);
+    FondoPanel(PanelCofiIdioma, Qt::white);
     Label11 = Etiqueta(PanelCofiIdioma, "Label11");
     Label11->move(27, 8);
     Label11->setText(QStringLiteral("Idioma"));
@@ -433,30 +420,13 @@ void Tform0::FormCreate() {
     e.ErrorArranque = false;
     PrepararVentana(*this, QStringLiteral("form0"), e.AnchoVentana, e.AltoVentana);
     setWindowTitle(QStringLiteral("Varmeta"));
-    const bool pantallaBaja = e.AltoPantalla > 0 && e.AltoPantalla < e.AltoPantallaMinimo;
-    Qt::WindowFlags marco = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                            Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint;
-    if (pantallaBaja) {
-        // A sizeable border, and scroll bars over the corridor.
-        setWindowFlags(marco | Qt::WindowMaximizeButtonHint);
-        setMinimumSize(0, 0);
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        desplazamiento->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        desplazamiento->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    } else {
-        setWindowFlags(marco);
-        setFixedSize(e.AnchoVentana, e.AltoVentana);
-    }
-    resize(e.AnchoVentana, e.AltoVentana);
-    contenido->resize(e.AnchoVentana, e.AltoVentana);
-    move(0, 0);
-    if (const QScreen* pantalla = QGuiApplication::primaryScreen()) {
-        const QRect r = pantalla->availableGeometry();
-        move(std::max(r.x(), r.x() + (r.width() - width()) / 2), std::max(r.y(), r.y() + (r.height() - height()) / 2));
-        e.AjusteFuente = pantalla->logicalDotsPerInch() > 100 ? -2 : 0;
-    } else {
-        e.AjusteFuente = 0;
-    }
+    // The main window's own title bar; on a low screen it may also be maximised.
+    const Qt::WindowFlags marco = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                  Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint;
+    setWindowFlags(PantallaBaja() ? marco | Qt::WindowMaximizeButtonHint : marco);
+    AjustarAPantalla(*this, *desplazamiento, *contenido, e.AnchoVentana, e.AltoVentana);
+    const QScreen* pantalla = QGuiApplication::primaryScreen();
+    e.AjusteFuente = pantalla && pantalla->logicalDotsPerInch() > 100 ? -2 : 0;
     e.MenuGMAnimado = true;
     e.ModoAsistente = false;
     InstalarPistasDuraderas();
@@ -507,28 +477,28 @@ void Tform0::FormCreate() {
             QLabel* l = contenido->findChild<QLabel*>(QString::fromLatin1(lugar.nombre));
             l->setText(TextoControlPrincipal(e, l->objectName()));
             PonerPista(l, PistaControlPrincipal(e, l->objectName()));
-            ColorDeFondo(l, Qt::white);
-            ColorLetra(l, etiquetas);
+            FondoPanel(l, Qt::white);
+            ColorEtiqueta(l, etiquetas);
             if (l == LabelProfe) l->setFont(Letra(e.FuenteGeneral, 9, true));
             l->setGeometry(lugar.izquierda, lugar.arriba, lugar.ancho, std::max(20, l->heightForWidth(lugar.ancho)));
         }
         LabelDejar->setText(TextoControlPrincipal(e, QStringLiteral("LabelDejar")));
         LabelDejar->adjustSize();
-        ColorLetra(LabelDejar, ColorWin(0xFF0000));
+        ColorEtiqueta(LabelDejar, ColorWin(0xFF0000));
         PonerPista(LabelDejar, PistaControlPrincipal(e, QStringLiteral("LabelDejar")));
         PonerPista(ImageDejar, PistaControlPrincipal(e, QStringLiteral("ImageDejar")));
         for (QLabel* l : {LabelBocadillo1, labelBocadillo2}) {
             l->setText(TextoControlPrincipal(e, l->objectName()));
             l->setFont(Letra(e.FuenteGeneral, 9, true));
-            ColorLetra(l, Qt::black);
+            ColorEtiqueta(l, Qt::black);
             l->adjustSize();
         }
         for (QLabel* l : {LabelCentro1, LabelCentro}) {
             l->setText(TextoControlPrincipal(e, l->objectName()));
             l->setFont(Letra(e.FuenteGeneral, 15, true));
         }
-        ColorLetra(LabelCentro, etiquetas);
-        ColorLetra(LabelCentro1, Qt::white);
+        ColorEtiqueta(LabelCentro, etiquetas);
+        ColorEtiqueta(LabelCentro1, Qt::white);
         for (QPushButton* b : findChildren<QPushButton*>()) b->setFont(Letra(e.FuenteGeneral, b->font().pointSize(), false));
         BotRetroce->setText(TextoControlPrincipal(e, QStringLiteral("BotRetroce")));
         for (QPushButton* b : {BotRetroce, ButtonRetroEspe}) {
@@ -540,7 +510,7 @@ void Tform0::FormCreate() {
             }
         }
         BotRetroce->show();
-        for (QWidget* panel : {PanelConfig, Panelsel}) ColorDeFondo(panel, ColorWin(e.ColorFondo));
+        for (QWidget* panel : {PanelConfig, Panelsel}) FondoPanel(panel, ColorWin(e.ColorFondo));
 
         // 6. The figure walks in.
         anda->move(kInicioFiguraX, kInicioFiguraY);
@@ -649,14 +619,14 @@ void Tform0::TimerTextoTimer() {
 
 void Tform0::EtiquetaMouseMove(QLabel* etiqueta) {
     if (!etiqueta) return;
-    ColorLetra(etiqueta == ImageDejar ? LabelDejar : etiqueta, ColorWin(Enlace::actual().ColorResalte));
+    ColorEtiqueta(etiqueta == ImageDejar ? LabelDejar : etiqueta, ColorWin(Enlace::actual().ColorResalte));
 }
 
 void Tform0::mosaicoMouseMove() {
     const Enlace& e = Enlace::actual();
-    ColorLetra(LabelDejar, ColorWin(e.ColorDejar));
+    ColorEtiqueta(LabelDejar, ColorWin(e.ColorDejar));
     for (const LugarEtiqueta& l : EtiquetasPrincipal())
-        ColorLetra(contenido->findChild<QLabel*>(QString::fromLatin1(l.nombre)), ColorWin(e.ColorEtiquetas));
+        ColorEtiqueta(contenido->findChild<QLabel*>(QString::fromLatin1(l.nombre)), ColorWin(e.ColorEtiquetas));
 }
 
 // ---------------------------------------------------------------------------
@@ -687,7 +657,7 @@ void Tform0::AbrirPuerta(QLabel* etiqueta) {
     const Enlace& e = Enlace::actual();
     piloto->stop();
     TimerTexto->stop();
-    ColorDeFondo(etiqueta, ColorWin(e.ColorFondo));
+    FondoPanel(etiqueta, ColorWin(e.ColorFondo));
     Bocadillo1->hide();
     LabelBocadillo1->hide();
     labelBocadillo2->hide();
@@ -914,7 +884,7 @@ void Tform0::LabelCurEspClick() {
         auto* s = static_cast<EtiquetaSombra*>(l);
         s->sombra = 2;
         s->colorSombra = ColorWin(e.ColorSombra);
-        ColorLetra(l, etiquetas);
+        ColorEtiqueta(l, etiquetas);
         l->setFont(Letra(e.FuenteGeneral, 16, true));
         l->setAttribute(Qt::WA_TranslucentBackground);
         l->setAutoFillBackground(false);

@@ -3,8 +3,15 @@
 #include "core/enlace.h"
 #include "platform/mensajes.h"
 
+#include <QFrame>
+#include <QGuiApplication>
 #include <QPalette>
+#include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <QWidget>
+
+#include <algorithm>
 
 #include <exception>
 
@@ -51,6 +58,49 @@ void PrepararVentana(QWidget& ventana, const QString& nombreObjeto, int ancho, i
     paleta.setColor(QPalette::Window, ColorWin(fondo));
     ventana.setPalette(paleta);
     ventana.setAutoFillBackground(true);
+}
+
+bool PantallaBaja() {
+    if (!Enlace::hayActual()) return false;
+    const Enlace& e = Enlace::actual();
+    return e.AltoPantalla > 0 && e.AltoPantalla < e.AltoPantallaMinimo;
+}
+
+QScrollArea* CrearDesplazamiento(QWidget& ventana, QWidget* contenido) {
+    auto* capas = new QVBoxLayout(&ventana);
+    capas->setContentsMargins(0, 0, 0, 0);
+    auto* desplazamiento = new QScrollArea(&ventana);
+    desplazamiento->setObjectName(QStringLiteral("desplazamiento"));
+    desplazamiento->setFrameShape(QFrame::NoFrame);
+    desplazamiento->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    desplazamiento->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    capas->addWidget(desplazamiento);
+    if (contenido) desplazamiento->setWidget(contenido);
+    return desplazamiento;
+}
+
+bool AjustarAPantalla(QWidget& ventana, QScrollArea& desplazamiento, QWidget& contenido, int ancho, int alto) {
+    const bool baja = PantallaBaja();
+    if (baja) {
+        // A sizeable border, and scroll bars over the client area.
+        ventana.setMinimumSize(0, 0);
+        ventana.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        desplazamiento.setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        desplazamiento.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    } else {
+        desplazamiento.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        desplazamiento.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        ventana.setFixedSize(ancho, alto);
+    }
+    ventana.resize(ancho, alto);
+    contenido.resize(ancho, alto);
+    ventana.move(0, 0);
+    if (const QScreen* pantalla = QGuiApplication::primaryScreen()) {
+        const QRect r = pantalla->availableGeometry();
+        ventana.move(std::max(r.x(), r.x() + (r.width() - ventana.width()) / 2),
+                     std::max(r.y(), r.y() + (r.height() - ventana.height()) / 2));
+    }
+    return baja;
 }
 
 void CreacionProtegida(const QWidget& ventana, const std::function<void()>& paso) {

@@ -10,6 +10,7 @@
 
 #include <functional>
 
+class QScrollArea;
 class QWidget;
 
 class TBienvenida;
@@ -74,6 +75,23 @@ Ventanas& ventanas();
 // Gives a window its object name, its client size and the shared background
 // colour (ColorFondo).
 void PrepararVentana(QWidget& ventana, const QString& nombreObjeto, int ancho, int alto);
+
+// True on a screen lower than AltoPantallaMinimo (a screen of unknown height
+// counts as high enough).
+bool PantallaBaja();
+
+// The client area of a window that may not fit a low screen: `contenido` goes
+// into a frameless scroll area that fills `ventana`, its bars off until
+// AjustarAPantalla says otherwise. Returns the scroll area, a child of `ventana`
+// named "desplazamiento".
+QScrollArea* CrearDesplazamiento(QWidget& ventana, QWidget* contenido);
+
+// Sizes a window built with CrearDesplazamiento to ancho x alto (its client
+// area too), places it at 0,0 and centres it on the screen. On a low screen
+// (PantallaBaja) the window keeps a sizeable border and shows scroll bars as
+// needed; otherwise its size is fixed and the bars stay off. Returns whether
+// the screen is low.
+bool AjustarAPantalla(QWidget& ventana, QScrollArea& desplazamiento, QWidget& contenido, int ancho, int alto);
 
 // Runs a step of a window's creation so that nothing escapes from it: an
 // exception is reported through the messages layer (naming the window) and sets

@@ -1,5 +1,7 @@
 #include "degrees/grados.h"
 
+#include "core/formas.h"
+
 #include "core/asistente.h"
 #include "core/aviso.h"
 #include "core/enlace.h"
@@ -30,6 +32,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -41,28 +44,6 @@
 
 namespace {
 
-QFont Letra(const QString& familia, int puntos, bool negrita) {
-    QFont f;
-    if (!familia.isEmpty()) f.setFamily(familia);
-    f.setPointSize(std::max(1, puntos));
-    f.setBold(negrita);
-    return f;
-}
-
-void ColorLetra(QWidget* w, const QColor& color) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, color);
-    p.setColor(QPalette::Text, color);
-    w->setPalette(p);
-}
-
-void ColorDeFondo(QWidget* w, const QColor& color) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, color);
-    p.setColor(QPalette::Base, color);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
 
 // Interface text n cut to the capacity of the field it fills.
 QString T(int n, int capacidad) { return CortarBytes(Enlace::actual().Texto(n), capacidad); }
@@ -88,6 +69,35 @@ QFrame* Panel(QWidget* padre, const char* nombre, const QRect& sitio) {
     p->setAutoFillBackground(true);
     return p;
 }
+
+// Lets a list scroll sideways over at least `ancho` pixels of content, however
+// short its rows are. The list works its horizontal scroll range out from its
+// rows whenever they or its size change; each time, the range is widened to
+// reach that width. A new size of the viewport is caught too, since a range
+// that is already empty is set again without any change being signalled.
+class AnchoDesplazamiento : public QObject {
+public:
+    AnchoDesplazamiento(QListWidget* lista, int ancho) : QObject(lista), lista_(lista), ancho_(ancho) {
+        lista->viewport()->installEventFilter(this);
+        connect(lista->horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this] { Ajustar(); });
+        Ajustar();
+    }
+
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (objeto == lista_->viewport() && evento->type() == QEvent::Resize) Ajustar();
+        return false;
+    }
+
+private:
+    void Ajustar() {
+        QScrollBar* barra = lista_->horizontalScrollBar();
+        const int minimo = std::max(0, ancho_ - lista_->viewport()->width());
+        if (barra->maximum() < minimo) barra->setRange(barra->minimum(), minimo);
+    }
+
+    QListWidget* lista_;
+    int ancho_;
+};
 
 // A small flat icon of the window's image lists.
 QImage Icono(int lado, const QColor& color, bool redondo) {
@@ -124,6 +134,28 @@ private:
     Lista lista_;
 };
 
+// The tree's nodes take the colour the window's drawing handler gives them, the
+// node under the mouse and the node with the focus included.
+class DibujoArbol : public QStyledItemDelegate {
+public:
+    DibujoArbol(TForm1* f, QObject* padre) : QStyledItemDelegate(padre), form_(f) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* op, const QModelIndex& i) const override {
+        QStyledItemDelegate::initStyleOption(op, i);
+        const QTreeWidgetItem* nodo = form_->tree->itemFromIndex(i);
+        if (!nodo) return;
+        const bool encima = nodo == form_->NodoEncima();
+        const bool foco = op->state.testFlag(QStyle::State_HasFocus);
+        const QColor color = form_->TreeCustomDrawItem(nodo, encima, foco);
+        op->palette.setColor(QPalette::Text, color);
+        op->palette.setColor(QPalette::HighlightedText, color);
+    }
+
+private:
+    TForm1* form_;
+};
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -143,18 +175,10 @@ void TForm1::CrearControles() {
                              QColor(0x00, 0x80, 0x00), QColor(0xC8, 0x75, 0x11), QColor(0x1E, 0x90, 0xFF)};
     for (int k = 0; k < 6; ++k) ImageList1 << Icono(16, lista[k], k == 3);
 
-    auto* capas = new QVBoxLayout(this);
-    capas->setContentsMargins(0, 0, 0, 0);
-    desplazamiento = new QScrollArea(this);
-    desplazamiento->setObjectName(QStringLiteral("desplazamiento"));
-    desplazamiento->setFrameShape(QFrame::NoFrame);
-    desplazamiento->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    desplazamiento->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    capas->addWidget(desplazamiento);
     contenido = new QWidget;
     contenido->setObjectName(QStringLiteral("contenido"));
     contenido->resize(1330, 750);
-    desplazamiento->setWidget(contenido);
+    desplazamiento = CrearDesplazamiento(*this, contenido);
     QWidget* c = contenido;
 
     Panelinicio = Crear<QWidget>(c, "Panelinicio", QRect(0, 0, 1330, 750));
@@ -205,6 +229,9 @@ void TForm1::CrearControles() {
     tree = Crear<QTreeWidget>(PanelTree, "tree", QRect(10, 122, 570, 558));
     tree->setHeaderHidden(true);
     tree->setColumnCount(1);
+    tree->setMouseTracking(true);
+    tree->viewport()->setMouseTracking(true);
+    tree->viewport()->installEventFilter(this);
 
     // The result area, on the right.
     PanelCarSel = Crear<QLabel>(c, "PanelCarSel", QRect(615, 20, 705, 30));
@@ -313,11 +340,7 @@ void TForm1::CrearControles() {
     connect(ComboAgru, QOverload<int>::of(&QComboBox::activated), this, [this] { ComboAgruChange(); });
     connect(tree, &QTreeWidget::itemClicked, this, [this] { TreeClick(); });
     connect(ButtonRetroN, &QPushButton::clicked, this, &TForm1::ButtonRetroNClick);
-    // An expanded top-level node is drawn in blue, any other node in navy.
-    connect(tree, &QTreeWidget::itemExpanded, this, [](QTreeWidgetItem* n) {
-        if (!n->parent()) n->setForeground(0, ColorWin(0xFF0000));
-    });
-    connect(tree, &QTreeWidget::itemCollapsed, this, [](QTreeWidgetItem* n) { n->setForeground(0, ColorWin(0x800000)); });
+    tree->setItemDelegate(new DibujoArbol(this, tree));
     connect(BotReq, &QPushButton::clicked, this, &TForm1::BotReqClick);
     connect(BotImprimirN, &QPushButton::clicked, this, &TForm1::BotImprimirNClick);
     Listramas->setItemDelegate(new DibujoNavegador(this, DibujoNavegador::Lista::Ramas, Listramas));
@@ -332,23 +355,8 @@ void TForm1::FormCreate() {
     Enlace& e = Enlace::actual();
     // 1. Border, size and place.
     PrepararVentana(*this, QStringLiteral("Form1"), e.AnchoVentana, e.AltoVentana);
-    const bool pantallaBaja = e.AltoPantalla > 0 && e.AltoPantalla < e.AltoPantallaMinimo;
-    if (pantallaBaja) {
-        setMinimumSize(0, 0);
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        desplazamiento->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        desplazamiento->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    } else {
-        setFixedSize(e.AnchoVentana, e.AltoVentana);
-    }
-    resize(e.AnchoVentana, e.AltoVentana);
-    contenido->resize(e.AnchoVentana, e.AltoVentana);
+    AjustarAPantalla(*this, *desplazamiento, *contenido, e.AnchoVentana, e.AltoVentana);
     degradeini->resize(e.AnchoVentana, e.AltoVentana);
-    move(0, 0);
-    if (const QScreen* pantalla = QGuiApplication::primaryScreen()) {
-        const QRect r = pantalla->availableGeometry();
-        move(std::max(r.x(), r.x() + (r.width() - width()) / 2), std::max(r.y(), r.y() + (r.height() - height()) / 2));
-    }
 
     // 2. Home positions of the result panels; the window's state.
     TopSel = PanelSel->y();
@@ -482,6 +490,7 @@ void TForm1::Restilizar() {
         } else if (auto* lw = qobject_cast<QListWidget*>(o)) {
             lw->setFont(Letra(e.FuenteListas, 10, false));
             lw->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+            new AnchoDesplazamiento(lw, 300);
             ColorDeFondo(lw, listas);
         } else if (auto* tw = qobject_cast<QTableWidget*>(o)) {
             tw->setFont(Letra(e.FuenteListas, 10, false));
@@ -598,6 +607,12 @@ bool TForm1::eventFilter(QObject* objeto, QEvent* evento) {
             else QToolTip::showText(h->globalPos(), pistaGrados_, listgrados->viewport());
             return true;
         }
+    }
+    if (tree && objeto == tree->viewport()) {
+        if (evento->type() == QEvent::MouseMove)
+            TreeMouseMove(static_cast<QMouseEvent*>(evento)->position().toPoint());
+        else if (evento->type() == QEvent::Leave)
+            TreeMouseMove(QPoint(-1, -1));
     }
     return QWidget::eventFilter(objeto, evento);
 }
@@ -817,12 +832,54 @@ void TForm1::ComboAgruChange() {
     }
 }
 
+namespace {
+
+// Roles of a tree node: its position + 1, its image and the image it shows while
+// selected (-1: its own image), indexes of the window's ImageList1.
+constexpr int kRolPosicion = Qt::UserRole;
+constexpr int kRolImagen = Qt::UserRole + 1;
+constexpr int kRolImagenSeleccion = Qt::UserRole + 2;
+
+}  // namespace
+
+void TForm1::PonerIconoNodo(QTreeWidgetItem* nodo, int imagen, int imagenSeleccion) {
+    nodo->setData(0, kRolImagen, imagen);
+    nodo->setData(0, kRolImagenSeleccion, imagenSeleccion);
+    const QPixmap propia = QPixmap::fromImage(ImageList1.value(imagen));
+    const QPixmap elegida =
+        imagenSeleccion < 0 ? propia : QPixmap::fromImage(ImageList1.value(imagenSeleccion));
+    QIcon icono;
+    icono.addPixmap(propia, QIcon::Normal);
+    // Set explicitly so the selected node is never a tinted copy of its image.
+    icono.addPixmap(elegida, QIcon::Selected);
+    nodo->setIcon(0, icono);
+}
+
+int TForm1::ImagenSeleccionada(const QTreeWidgetItem* nodo) const {
+    if (!nodo) return -1;
+    const QVariant v = nodo->data(0, kRolImagenSeleccion);
+    return v.isValid() ? v.toInt() : -1;
+}
+
+QColor TForm1::TreeCustomDrawItem(const QTreeWidgetItem* nodo, bool encima, bool foco) const {
+    if (foco) return Qt::white;
+    if (nodo && !nodo->parent() && nodo->isExpanded()) return ColorWin(0xFF0000);  // blue
+    return encima ? ColorWin(0x0000FF) : ColorWin(0x800000);                         // red : navy
+}
+
+void TForm1::TreeMouseMove(const QPoint& donde) {
+    QTreeWidgetItem* nodo = tree->viewport()->rect().contains(donde) ? tree->itemAt(donde) : nullptr;
+    if (nodo == nodoEncima_) return;
+    nodoEncima_ = nodo;
+    tree->viewport()->update();
+}
+
 void TForm1::LlenarArbol(const std::vector<NodoArbol>& nodos) {
     Enlace& e = Enlace::actual();
+    nodoEncima_ = nullptr;
     tree->clear();
     std::vector<int> items;
     QTreeWidgetItem* ultimo = nullptr;
-    const QColor marino = ColorWin(0x800000);
     for (const NodoArbol& n : nodos) {
         QTreeWidgetItem* it = nullptr;
         if (n.nivel == 0 || !ultimo) {
@@ -831,9 +888,8 @@ void TForm1::LlenarArbol(const std::vector<NodoArbol>& nodos) {
         } else {
             it = new QTreeWidgetItem(ultimo, QStringList(n.texto));
         }
-        it->setIcon(0, QIcon(QPixmap::fromImage(ImageList1.value(n.imagen))));
-        it->setForeground(0, marino);
-        it->setData(0, Qt::UserRole, static_cast<int>(items.size()) + 1);
+        PonerIconoNodo(it, n.imagen, -1);
+        it->setData(0, kRolPosicion, static_cast<int>(items.size()) + 1);
         items.push_back(n.item);
     }
     e.ItemFilaLista.Asignar(items);
@@ -865,8 +921,20 @@ void TForm1::ListarAlfabetico() {
 void TForm1::TreeClick() {
     QTreeWidgetItem* nodo = tree->currentItem();
     if (!nodo) return;
+    // The image the node shows while selected: a child's and a collapsed group's
+    // is 2; by group an expanded group keeps its own, otherwise a top-level node's is 0.
+    const bool hijo = nodo->parent() != nullptr;
+    int seleccion = ImagenSeleccionada(nodo);
+    if (AgrupadoPorGrupos) {
+        if (hijo || !nodo->isExpanded()) seleccion = 2;
+    } else {
+        seleccion = hijo ? 2 : 0;
+    }
+    PonerIconoNodo(nodo, nodo->data(0, kRolImagen).toInt(), seleccion);
+    tree->viewport()->update();
+
     Enlace& e = Enlace::actual();
-    const int k = nodo->data(0, Qt::UserRole).toInt();  // the node's position + 1
+    const int k = nodo->data(0, kRolPosicion).toInt();  // the node's position + 1
     e.PreseleccionGrado = false;
     listgrados->hide();
     Listramas->hide();

@@ -19,7 +19,9 @@
 
 class BotonDegradado;
 class QCloseEvent;
+class QColor;
 class QPainter;
+class QPoint;
 class QRect;
 class QComboBox;
 class QFrame;
@@ -85,6 +87,15 @@ public:
     void AgruparPorItinerario();
     void ListarAlfabetico();
     void TreeClick();
+    // The colour a node of the tree is drawn in: an expanded top-level node blue,
+    // any other node navy, or red while the mouse is over it; the node with the
+    // focus white, whatever else applies.
+    QColor TreeCustomDrawItem(const QTreeWidgetItem* nodo, bool encima, bool foco) const;
+    // The mouse at a point of the tree's viewport (outside it: no node under it).
+    void TreeMouseMove(const QPoint& donde);
+    QTreeWidgetItem* NodoEncima() const { return nodoEncima_; }
+    // The image (of ImageList1) a node shows while selected; -1: its own image.
+    int ImagenSeleccionada(const QTreeWidgetItem* nodo) const;
     void ButtonRetroNClick();
     // The hint listgrados shows now (empty: none).
     QString PistaListGrados() const { return pistaGrados_; }
@@ -219,8 +230,10 @@ private:
     void MostrarBotonesFicha();
     void ElegirGrado(int grado);
     void LlenarArbol(const std::vector<NodoArbol>& nodos);
+    void PonerIconoNodo(QTreeWidgetItem* nodo, int imagen, int imagenSeleccion);
     void FichaGrado();
 
+    QTreeWidgetItem* nodoEncima_ = nullptr;  // the tree's node under the mouse
     int filaPista_ = -1;
     QString pistaGrados_;
     bool salidaConfirmada_ = false;

@@ -1,5 +1,7 @@
 #include "guidance/itinerarios.h"
 
+#include "core/formas.h"
+
 #include "core/asistente.h"
 #include "core/aviso.h"
 #include "core/enlace.h"
@@ -7,6 +9,7 @@
 #include "core/ventanas.h"
 #include "guidance/formlomce.h"
 #include "platform/aplicacion.h"
+#include "platform/botondegradado.h"
 #include "platform/dialogos.h"
 #include "platform/mensajes.h"
 #include "platform/pagina.h"
@@ -24,7 +27,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
-#include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
@@ -35,42 +38,6 @@ namespace {
 constexpr int kAltoFilaResultados = 20;
 constexpr int kIntervaloAyuda = 200;
 
-QString Hex(std::uint32_t bbggrr) { return ColorWin(bbggrr).name(); }
-
-// The common look of the gradient buttons: the normal body from $F1B061 to
-// $EFE6D2, the hover body from $C87511 to $EFE6D2, the pressed one from $EFE6D2
-// to $F1B061, radius 4.
-QString EstiloDegradado() {
-    const QString g = QStringLiteral("qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2)");
-    return QStringLiteral("QPushButton { border: 1px solid %1; border-radius: 4px; background: %2; }"
-                          "QPushButton:hover { background: %3; }"
-                          "QPushButton:pressed { background: %4; }")
-        .arg(Hex(0xC87511), g.arg(Hex(0xF1B061), Hex(0xEFE6D2)), g.arg(Hex(0xC87511), Hex(0xEFE6D2)),
-             g.arg(Hex(0xEFE6D2), Hex(0xF1B061)));
-}
-
-QFont Letra(const QString& familia, int puntos, bool negrita = false) {
-    QFont f;
-    if (!familia.isEmpty()) f.setFamily(familia);
-    f.setPointSize(std::max(1, puntos));
-    f.setBold(negrita);
-    return f;
-}
-
-void Colorear(QWidget* w, std::uint32_t fondo) {
-    w->setAutoFillBackground(true);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, ColorWin(fondo));
-    p.setColor(QPalette::Base, ColorWin(fondo));
-    w->setPalette(p);
-}
-
-void ColorTexto(QWidget* w, QColor color) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, color);
-    p.setColor(QPalette::Text, color);
-    w->setPalette(p);
-}
 
 void Mostrar(QWidget* ventana) {
     if (!ventana) return;
@@ -126,13 +93,20 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent) {
         b->setGeometry(r);
         return b;
     };
+    auto degradado = [](QWidget* padre, const char* nombre, QRect r) {
+        auto* b = new BotonDegradado(QString(), padre);
+        b->setObjectName(QString::fromLatin1(nombre));
+        b->setGeometry(r);
+        return b;
+    };
     auto panel = [](QWidget* padre, const char* nombre, QRect r) {
         auto* p = new QWidget(padre);
         p->setObjectName(QString::fromLatin1(nombre));
         p->setGeometry(r);
         return p;
     };
-    PanelItiner = panel(this, "PanelItiner", QRect(0, 0, 1330, 750));
+    PanelItiner = panel(nullptr, "PanelItiner", QRect(0, 0, 1330, 750));
+    desplazamiento = CrearDesplazamiento(*this, PanelItiner);
     degradeIti = new QLabel(PanelItiner);
     degradeIti->setObjectName(QStringLiteral("degradeIti"));
     degradeIti->setScaledContents(true);
@@ -149,15 +123,15 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent) {
     LabelNom->setAlignment(Qt::AlignCenter);
 
     PanelMenu = panel(PanelItiner, "PanelMenu", QRect(80, 64, 180, 209));
-    botCuestio = boton(PanelMenu, "botCuestio", QRect(18, 7, 150, 37));
-    BotLOMCE = boton(PanelMenu, "BotLOMCE", QRect(18, 64, 150, 37));
-    BitAcabarLogse = boton(PanelMenu, "BitAcabarLogse", QRect(18, 121, 150, 37));
+    botCuestio = degradado(PanelMenu, "botCuestio", QRect(18, 7, 150, 37));
+    BotLOMCE = degradado(PanelMenu, "BotLOMCE", QRect(18, 64, 150, 37));
+    BitAcabarLogse = degradado(PanelMenu, "BitAcabarLogse", QRect(18, 121, 150, 37));
 
     PanelMenu2 = panel(PanelItiner, "PanelMenu2", QRect(22, 2, 400, 160));
     PanelMenu2->hide();
-    BotCuestio1 = boton(PanelMenu2, "BotCuestio1", QRect(8, 8, 376, 40));
-    BotCuestio2 = boton(PanelMenu2, "BotCuestio2", QRect(8, 58, 376, 40));
-    BotCuestio3 = boton(PanelMenu2, "BotCuestio3", QRect(8, 108, 376, 40));
+    BotCuestio1 = degradado(PanelMenu2, "BotCuestio1", QRect(8, 8, 376, 40));
+    BotCuestio2 = degradado(PanelMenu2, "BotCuestio2", QRect(8, 58, 376, 40));
+    BotCuestio3 = degradado(PanelMenu2, "BotCuestio3", QRect(8, 108, 376, 40));
 
     PanelCuestio = panel(PanelItiner, "PanelCuestio", QRect(325, 72, 577, 593));
     PanelCuestio->hide();
@@ -225,7 +199,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent) {
     LabelAviso = new QLabel(PanelItiner);
     LabelAviso->setObjectName(QStringLiteral("LabelAviso"));
     LabelAviso->setGeometry(118, 102, 222, 17);
-    Colorear(LabelAviso, 0x00FFFF);  // yellow
+    ColorDeFondo(LabelAviso, ColorWin(0x00FFFF));  // yellow
     LabelAviso->hide();
 
     List_Sel = new QListWidget(PanelItiner);
@@ -260,36 +234,38 @@ TForm2::~TForm2() { TimerAyuda->stop(); }
 void TForm2::FormCreate() {
     Enlace& e = Enlace::actual();
     PrepararVentana(*this, QStringLiteral("Form2"), e.AnchoVentana, e.AltoVentana);
-    PanelItiner->setGeometry(0, 0, e.AnchoVentana, e.AltoVentana);
+    // Size and place; on a low screen a sizeable border and scroll bars.
+    AjustarAPantalla(*this, *desplazamiento, *PanelItiner, e.AnchoVentana, e.AltoVentana);
     degradeIti->setGeometry(0, 0, e.AnchoVentana, e.AltoVentana);
     degradeIti->lower();
     CreacionProtegida(*this, [&] {
-        // Place: centred on the screen.
-        if (const QScreen* pantalla = QGuiApplication::primaryScreen()) {
-            const QRect r = pantalla->availableGeometry();
-            move(r.x() + std::max(0, (r.width() - width()) / 2), r.y() + std::max(0, (r.height() - height()) / 2));
-        }
         const QImage fondo(e.RutaDatos(QStringLiteral("fondo.jpg")));
         if (!fondo.isNull()) degradeIti->setPixmap(QPixmap::fromImage(fondo));
 
         // Restyling by class.
-        const QString estilo = EstiloDegradado();
         for (QLabel* l : findChildren<QLabel*>()) l->setFont(Letra(e.FuenteGeneral, 10));
         for (QPushButton* b : findChildren<QPushButton*>()) {
-            b->setFont(Letra(e.FuenteGeneral, 10));
-            b->setCursor(Qt::PointingHandCursor);
-            b->setStyleSheet(estilo);
+            if (auto* d = qobject_cast<BotonDegradado*>(b)) {
+                // The common look, at the height each one has in the layout.
+                d->DarAspectoComun(e.FuenteGeneral, d->height());
+            } else {
+                b->setFont(Letra(e.FuenteGeneral, 10));
+                b->setCursor(Qt::PointingHandCursor);
+            }
         }
         for (QWidget* p : {PanelItiner, PanelMenu, PanelMenu2, PanelCuestio, PanelCar, payuda})
-            Colorear(p, e.ColorFondo), p->setFont(Letra(e.FuenteGeneral, 10));
+        {
+            ColorDeFondo(p, ColorWin(e.ColorFondo));
+            p->setFont(Letra(e.FuenteGeneral, 10));
+        }
         for (QListWidget* l : findChildren<QListWidget*>()) {
             l->setFont(Letra(e.FuenteGeneral, 10));
-            Colorear(l, e.ColorListas);
+            ColorDeFondo(l, ColorWin(e.ColorListas));
         }
-        Colorear(this, e.ColorListas);  // the window's own colour
+        ColorDeFondo(this, ColorWin(e.ColorListas));  // the window's own colour
         Gcuestio->setFont(Letra(e.FuenteListas, 10));
-        Colorear(Gcuestio, e.ColorCuestionario);
-        Colorear(payuda, e.ColorListas);
+        ColorDeFondo(Gcuestio, ColorWin(e.ColorCuestionario));
+        ColorDeFondo(payuda, ColorWin(e.ColorListas));
         ListresCues->setFont(Letra(QStringLiteral("Courier New"), 10));
 
         LabelAno->setText(e.Texto(175) + QLatin1Char('\n') + QStringLiteral("2024/25"));
@@ -297,11 +273,11 @@ void TForm2::FormCreate() {
         // The label grows from its top left corner to hold its two lines, as an
         // auto-sized label does: at size 33 they need more than its design size.
         LabelAno->resize(LabelAno->sizeHint().expandedTo(LabelAno->size()));
-        ColorTexto(LabelAno, ColorWin(e.ColorEtiquetas));
+        ColorLetra(LabelAno, ColorWin(e.ColorEtiquetas));
         const QString centro = QuitarBlancosFinales(e.NombreCentro);
         LabelNom->setText(centro);
         LabelNom->setFont(Letra(e.FuenteGeneral, TamanoLetraCentro(BytesUtf8(centro))));
-        ColorTexto(LabelNom, ColorWin(e.ColorEtiquetas));
+        ColorLetra(LabelNom, ColorWin(e.ColorEtiquetas));
 
         setWindowTitle(e.Texto(338) + QStringLiteral("  ") + e.NombreCentro);
         botCuestio->setText(e.Texto(52) + QStringLiteral("  \u25BE"));
@@ -405,7 +381,7 @@ void TForm2::MostrarAyuda(int tema) {
     const Enlace& e = Enlace::actual();
     for (int i = 1; i <= 8; ++i) {
         LabelAyu[i]->setText(QString());
-        ColorTexto(LabelAyu[i], Qt::black);
+        ColorLetra(LabelAyu[i], Qt::black);
         LabelAyu[i]->setFont(Letra(e.FuenteGeneral, 10 + e.AjusteFuente));
     }
     TextosAyuda(tema);

@@ -9,6 +9,7 @@
 
 #include "guidance/cuestionario_datos.h"
 #include "guidance/itinerarios_datos.h"
+#include "platform/botondegradado.h"
 
 #include <QWidget>
 
@@ -19,6 +20,7 @@ class QKeyEvent;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QScrollArea;
 class QTableWidget;
 class QTimer;
 class QPainter;
@@ -99,19 +101,21 @@ public:
     QStringList TablaResultadosTit;  // the titles panel's lines
     QString UltimoFichero;    // the last report saved
 
-    // Controls.
+    // Controls. PanelItiner is the window's client area, inside a scroll area
+    // that shows its bars on a low screen.
+    QScrollArea* desplazamiento = nullptr;
     QWidget* PanelItiner = nullptr;
     QLabel* degradeIti = nullptr;
     QLabel* LabelAno = nullptr;
     QLabel* LabelNom = nullptr;
     QWidget* PanelMenu = nullptr;
-    QPushButton* botCuestio = nullptr;
-    QPushButton* BotLOMCE = nullptr;
-    QPushButton* BitAcabarLogse = nullptr;
+    BotonDegradado* botCuestio = nullptr;
+    BotonDegradado* BotLOMCE = nullptr;
+    BotonDegradado* BitAcabarLogse = nullptr;
     QWidget* PanelMenu2 = nullptr;
-    QPushButton* BotCuestio1 = nullptr;
-    QPushButton* BotCuestio2 = nullptr;
-    QPushButton* BotCuestio3 = nullptr;
+    BotonDegradado* BotCuestio1 = nullptr;
+    BotonDegradado* BotCuestio2 = nullptr;
+    BotonDegradado* BotCuestio3 = nullptr;
     QWidget* PanelCuestio = nullptr;
     QTableWidget* Gcuestio = nullptr;
     QListWidget* ListresCues = nullptr;

@@ -23,6 +23,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QPainter>
 #include <QPrinter>
 #include <QProcess>
@@ -142,6 +145,28 @@ TEST_F(Ventana, CaptionsStylesAndColumns) {
     EXPECT_EQ(f->PanelMenu2->x(), f->PanelMenu->x() + f->PanelMenu->width());
     EXPECT_EQ(f->PanelMenu2->y(), f->PanelMenu->y() + f->BotMenuInfo->y() - 30);
     EXPECT_EQ(f->PanelMenu4->y(), f->PanelMenu->y() + f->BotMenuArtes->y() - 30);
+}
+
+// Below 700 pixels of screen the window keeps a sizeable border and scroll bars;
+// from 700 on its size is fixed.
+TEST_F(ConDatos, LowScreensGetABorderAndScrollBars) {
+    struct Caso {
+        int alto;
+        bool bajo;
+    };
+    for (const Caso& caso : {Caso{699, true}, Caso{700, false}, Caso{1080, false}}) {
+        SCOPED_TRACE(caso.alto);
+        e.AltoPantalla = caso.alto;
+        TForm1 f;
+        EXPECT_EQ(f.size(), QSize(1330, 750));
+        EXPECT_EQ(f.minimumSize() == f.maximumSize(), !caso.bajo);
+        const Qt::ScrollBarPolicy barras = caso.bajo ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+        EXPECT_EQ(f.desplazamiento->verticalScrollBarPolicy(), barras);
+        EXPECT_EQ(f.desplazamiento->horizontalScrollBarPolicy(), barras);
+        EXPECT_EQ(f.desplazamiento->widget(), f.contenido);
+        EXPECT_EQ(f.contenido->size(), QSize(1330, 750));
+        EXPECT_EQ(f.degradeini->size(), QSize(1330, 750));
+    }
 }
 
 TEST_F(Ventana, ThePanelSlidesOpenTenPixelsATick) {
@@ -320,6 +345,223 @@ TEST_F(Ventana, TreeGroupingsAndTheirClicks) {
     f->ComboAgru->setCurrentIndex(0);
     f->ComboAgruChange();
     EXPECT_FALSE(f->Listramas->isHidden());
+}
+
+// The colour of each node by its state: expanded top-level blue, otherwise navy
+// or red under the mouse; the focused node white whatever else applies.
+TEST_F(Ventana, TreeNodeColoursByStateMouseAndFocus) {
+    Datos();
+    f->BotMenuGradosClick();
+    f->ComboAgru->setCurrentIndex(1);
+    f->ComboAgruChange();
+    ASSERT_EQ(f->tree->topLevelItemCount(), 5);
+    QTreeWidgetItem* artes = f->tree->topLevelItem(0);    // a group node, expanded below
+    QTreeWidgetItem* sociedad = f->tree->topLevelItem(2);  // a group node left collapsed
+    QTreeWidgetItem* fisica = f->tree->topLevelItem(3);    // a top-level degree node
+    artes->setExpanded(true);
+    ASSERT_TRUE(artes->isExpanded());
+    ASSERT_FALSE(sociedad->isExpanded());
+    const QColor azul = ColorWin(0xFF0000), marino = ColorWin(0x800000), rojo = ColorWin(0x0000FF);
+    ASSERT_EQ(azul, QColor(0, 0, 0xFF));
+    ASSERT_EQ(rojo, QColor(0xFF, 0, 0));
+    struct Caso {
+        const char* nombre;
+        QTreeWidgetItem* nodo;
+        bool encima, foco;
+        QColor color;
+    };
+    const Caso casos[] = {
+        {"expanded group", artes, false, false, azul},
+        {"expanded group, mouse over", artes, true, false, azul},
+        {"collapsed group", sociedad, false, false, marino},
+        {"collapsed group, mouse over", sociedad, true, false, rojo},
+        {"child of an expanded group", artes->child(0), false, false, marino},
+        {"child, mouse over", artes->child(1), true, false, rojo},
+        {"top-level degree", fisica, false, false, marino},
+        {"top-level degree, mouse over", fisica, true, false, rojo},
+        {"expanded group, focus", artes, false, true, QColor(Qt::white)},
+        {"collapsed group, mouse over, focus", sociedad, true, true, QColor(Qt::white)},
+        {"child, focus", artes->child(0), false, true, QColor(Qt::white)},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(f->TreeCustomDrawItem(c.nodo, c.encima, c.foco), c.color) << c.nombre;
+    // Collapsed again, the group is navy.
+    artes->setExpanded(false);
+    EXPECT_EQ(f->TreeCustomDrawItem(artes, false, false), marino);
+}
+
+// The drawn tree: the node under the mouse turns red, and only while the mouse
+// stays over it.
+TEST_F(Ventana, TheNodeUnderTheMouseIsDrawnRed) {
+    Datos();
+    f->BotMenuGradosClick();
+    f->ComboAgru->setCurrentIndex(4);  // alphabetical: eight degree nodes
+    f->ComboAgruChange();
+    f->show();
+    QApplication::processEvents();
+    ASSERT_TRUE(f->tree->isVisible());
+    ASSERT_GE(f->tree->topLevelItemCount(), 3);
+    QWidget* vista = f->tree->viewport();
+    const QRect fila1 = f->tree->visualItemRect(f->tree->topLevelItem(1));
+    const QRect fila2 = f->tree->visualItemRect(f->tree->topLevelItem(2));
+    ASSERT_FALSE(fila1.isEmpty());
+    // Counts the pixels of a row that are mostly red (text in $0000FF).
+    auto rojos = [&](const QRect& fila) {
+        const QImage im = vista->grab().toImage();
+        int n = 0;
+        for (int y = fila.top(); y <= fila.bottom(); ++y)
+            for (int x = fila.left(); x <= std::min(fila.right(), im.width() - 1); ++x) {
+                const QColor c = im.pixelColor(x, y);
+                if (c.red() > 180 && c.green() < 90 && c.blue() < 90) ++n;
+            }
+        return n;
+    };
+    auto mover = [&](const QPoint& donde) {
+        QMouseEvent m(QEvent::MouseMove, QPointF(donde), QPointF(vista->mapToGlobal(donde)), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(vista, &m);
+    };
+    EXPECT_EQ(rojos(fila1), 0);
+    mover(fila1.center());
+    EXPECT_EQ(f->NodoEncima(), f->tree->topLevelItem(1));
+    EXPECT_GT(rojos(fila1), 5);
+    EXPECT_EQ(rojos(fila2), 0);
+    // To the next row: the red goes with the mouse.
+    mover(fila2.center());
+    EXPECT_EQ(rojos(fila1), 0);
+    EXPECT_GT(rojos(fila2), 5);
+    // Leaving the tree: no node is red.
+    QEvent salir(QEvent::Leave);
+    QApplication::sendEvent(vista, &salir);
+    EXPECT_EQ(f->NodoEncima(), nullptr);
+    EXPECT_EQ(rojos(fila2), 0);
+    // The node with the focus is written in white over its highlight (light
+    // pixels, blended with the highlight at the glyphs' edges).
+    QApplication::setActiveWindow(f.get());
+    f->tree->setFocus();
+    f->tree->setCurrentItem(f->tree->topLevelItem(1));
+    ASSERT_TRUE(f->tree->hasFocus());
+    auto blancos = [&](const QRect& fila) {
+        const QImage im = vista->grab().toImage();
+        int n = 0;
+        for (int y = fila.top(); y <= fila.bottom(); ++y)
+            for (int x = fila.left(); x <= std::min(fila.right(), im.width() - 1); ++x) {
+                const QColor c = im.pixelColor(x, y);
+                if (c.red() + c.green() + c.blue() > 550) ++n;
+            }
+        return n;
+    };
+    EXPECT_GT(blancos(fila1), 5);
+    mover(fila1.center());
+    EXPECT_EQ(rojos(fila1), 0);  // white wins over the mouse's red
+    // A regrouping forgets the node under the mouse.
+    f->ComboAgruChange();
+    EXPECT_EQ(f->NodoEncima(), nullptr);
+}
+
+// The image a clicked node shows while selected: by group, 2 for a child and for
+// a collapsed group (an expanded group keeps its own); in the other groupings 2
+// for a child and 0 for a top-level node.
+TEST_F(Ventana, TreeClickSetsTheSelectedImage) {
+    Datos();
+    f->BotMenuGradosClick();
+    auto mismaImagen = [](const QIcon& icono, QIcon::Mode modo, const QImage& esperada) {
+        const QImage im = icono.pixmap(esperada.size(), modo).toImage().convertToFormat(QImage::Format_ARGB32);
+        return im == esperada.convertToFormat(QImage::Format_ARGB32);
+    };
+    auto pulsar = [&](QTreeWidgetItem* nodo) {
+        f->tree->setCurrentItem(nodo);
+        f->TreeClick();
+    };
+
+    f->ComboAgru->setCurrentIndex(1);
+    f->ComboAgruChange();
+    ASSERT_TRUE(f->AgrupadoPorGrupos);
+    QTreeWidgetItem* artes = f->tree->topLevelItem(0);
+    QTreeWidgetItem* sociedad = f->tree->topLevelItem(2);
+    // Before any click a node shows its own image, selected or not.
+    EXPECT_EQ(f->ImagenSeleccionada(artes), -1);
+    EXPECT_TRUE(mismaImagen(artes->icon(0), QIcon::Selected, f->ImageList1[4]));
+    EXPECT_TRUE(mismaImagen(artes->child(0)->icon(0), QIcon::Selected, f->ImageList1[1]));
+
+    pulsar(artes->child(1));
+    EXPECT_EQ(f->ImagenSeleccionada(artes->child(1)), 2);
+    EXPECT_TRUE(mismaImagen(artes->child(1)->icon(0), QIcon::Selected, f->ImageList1[2]));
+    EXPECT_TRUE(mismaImagen(artes->child(1)->icon(0), QIcon::Normal, f->ImageList1[1]));
+    EXPECT_EQ(f->ImagenSeleccionada(artes->child(0)), -1);  // only the clicked node changes
+    // An expanded group keeps its own image.
+    sociedad->setExpanded(true);
+    pulsar(sociedad);
+    EXPECT_EQ(f->ImagenSeleccionada(sociedad), -1);
+    EXPECT_TRUE(mismaImagen(sociedad->icon(0), QIcon::Selected, f->ImageList1[4]));
+    // Collapsed, it takes image 2; expanded again, it keeps that.
+    sociedad->setExpanded(false);
+    pulsar(sociedad);
+    EXPECT_EQ(f->ImagenSeleccionada(sociedad), 2);
+    EXPECT_TRUE(mismaImagen(sociedad->icon(0), QIcon::Selected, f->ImageList1[2]));
+    EXPECT_TRUE(mismaImagen(sociedad->icon(0), QIcon::Normal, f->ImageList1[4]));
+    sociedad->setExpanded(true);
+    pulsar(sociedad);
+    EXPECT_EQ(f->ImagenSeleccionada(sociedad), 2);
+    // A top-level degree node (no group) counts as a collapsed top-level node.
+    pulsar(f->tree->topLevelItem(3));
+    EXPECT_EQ(f->ImagenSeleccionada(f->tree->topLevelItem(3)), 2);
+    EXPECT_EQ(f->GradoElegido, 6);
+
+    // By activity: a top-level node 0, expanded or not; a child 2.
+    f->ComboAgru->setCurrentIndex(2);
+    f->ComboAgruChange();
+    ASSERT_FALSE(f->AgrupadoPorGrupos);
+    QTreeWidgetItem* actividad = nullptr;
+    for (int k = 0; k < f->tree->topLevelItemCount() && !actividad; ++k)
+        if (f->tree->topLevelItem(k)->childCount() > 0) actividad = f->tree->topLevelItem(k);
+    ASSERT_NE(actividad, nullptr);
+    actividad->setExpanded(true);
+    pulsar(actividad);
+    EXPECT_EQ(f->ImagenSeleccionada(actividad), 0);
+    EXPECT_TRUE(mismaImagen(actividad->icon(0), QIcon::Selected, f->ImageList1[0]));
+    pulsar(actividad->child(0));
+    EXPECT_EQ(f->ImagenSeleccionada(actividad->child(0)), 2);
+    // Alphabetical: every node top-level, 0.
+    f->ComboAgru->setCurrentIndex(4);
+    f->ComboAgruChange();
+    pulsar(f->tree->topLevelItem(1));
+    EXPECT_EQ(f->ImagenSeleccionada(f->tree->topLevelItem(1)), 0);
+    EXPECT_EQ(f->GradoElegido, 2);
+}
+
+// Every list box scrolls sideways over at least 300 pixels: narrower than that,
+// it can scroll to show 300 pixels of its rows; longer rows scroll further.
+TEST_F(Ventana, ListBoxesScrollOverThreeHundredPixels) {
+    f->show();
+    for (QListWidget* l : {f->Listramas, f->ListSel, f->listSel2, f->ListComunidad}) {
+        SCOPED_TRACE(l->objectName().toStdString());
+        for (QWidget* w = l; w && w != f.get(); w = w->parentWidget()) w->show();
+        l->clear();
+        l->addItem(QStringLiteral("ab"));
+        auto maximo = [&] {
+            QApplication::processEvents();
+            l->doItemsLayout();
+            return l->horizontalScrollBar()->maximum();
+        };
+        l->resize(200, 150);
+        const int ancho = l->viewport()->width();
+        ASSERT_LT(ancho, 300);
+        EXPECT_EQ(maximo(), 300 - l->viewport()->width());
+        EXPECT_EQ(l->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+        // A row wider than 300 pixels: the range reaches its end.
+        const QString larga(120, QLatin1Char('W'));
+        l->addItem(larga);
+        const int largo = maximo();
+        EXPECT_GT(largo, 300 - l->viewport()->width());
+        // Short rows again in a wide list: nothing to scroll.
+        l->clear();
+        l->addItem(QStringLiteral("ab"));
+        l->resize(500, 150);
+        EXPECT_EQ(maximo(), 0);
+        // Narrow again: the 300 pixels come back.
+        l->resize(120, 150);
+        EXPECT_EQ(maximo(), 300 - l->viewport()->width());
+    }
 }
 
 TEST_F(Ventana, RequirementsOnScreenForPrintAndForTheCatalogue) {

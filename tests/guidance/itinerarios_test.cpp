@@ -12,6 +12,7 @@
 #include "guidance/itinerarios.h"
 #include "platform/abrir.h"
 #include "platform/aplicacion.h"
+#include "platform/botondegradado.h"
 #include "platform/dialogos.h"
 #include "platform/mensajes.h"
 #include "platform/pagina.h"
@@ -30,6 +31,7 @@
 #include <QSet>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -165,6 +167,107 @@ TEST_F(PruebaVentanaItinerarios, CreacionControlesYTextos) {
     EXPECT_FALSE(f.RejillaLlena || f.CuestionarioAcabado || f.ResultadosImprimibles);
     EXPECT_TRUE(f.AvisoLimitePendiente);
     EXPECT_TRUE(mensajes.textos.isEmpty()) << mensajes.textos.join(" | ").toStdString();
+}
+
+// The six menu buttons are gradient buttons with the common look at their own
+// heights; the other buttons stay plain, in the general font at size 10.
+TEST_F(PruebaVentanaItinerarios, LosBotonesDelMenuDegradadosYLosDemasSencillos) {
+    CarpetaPrueba c;
+    ASSERT_TRUE(Arrancar(c));
+    TForm2& f = F();
+    const BotonDegradado::Aspecto comun = BotonDegradado::AspectoComun();
+    struct Degradado {
+        const char* nombre;
+        QSize tamano;
+    };
+    const Degradado degradados[] = {
+        {"botCuestio", {150, 37}},  {"BotLOMCE", {150, 37}},    {"BitAcabarLogse", {150, 37}},
+        {"BotCuestio1", {376, 40}}, {"BotCuestio2", {376, 40}}, {"BotCuestio3", {376, 40}},
+    };
+    for (const Degradado& d : degradados) {
+        SCOPED_TRACE(d.nombre);
+        auto* b = f.findChild<BotonDegradado*>(QString::fromLatin1(d.nombre));
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->size(), d.tamano);  // the height of the layout, not 30
+        EXPECT_EQ(b->font().pointSize(), 8);
+        EXPECT_EQ(b->font().family(), E().FuenteGeneral);
+        EXPECT_EQ(b->cursor().shape(), Qt::PointingHandCursor);
+        EXPECT_TRUE(b->styleSheet().isEmpty());
+        const BotonDegradado::Aspecto& a = b->aspecto();
+        EXPECT_EQ(a.normalDesde, comun.normalDesde);
+        EXPECT_EQ(a.normalHasta, comun.normalHasta);
+        EXPECT_EQ(a.encimaDesde, comun.encimaDesde);
+        EXPECT_EQ(a.pulsadoDesde, comun.pulsadoDesde);
+        EXPECT_EQ(a.sombra, comun.sombra);
+        EXPECT_EQ(a.radio, 4);
+    }
+    // Drawn: the body runs from $F1B061 at the top to $EFE6D2 at the bottom.
+    f.show();
+    const QImage cuerpo = f.BotCuestio1->grab().toImage();
+    auto cerca = [](const QColor& a, const QColor& b) {
+        return std::abs(a.red() - b.red()) < 12 && std::abs(a.green() - b.green()) < 12 &&
+               std::abs(a.blue() - b.blue()) < 12;
+    };
+    EXPECT_TRUE(cerca(cuerpo.pixelColor(cuerpo.width() / 2, 2), ColorWin(0xF1B061))) << cuerpo.pixelColor(cuerpo.width() / 2, 2).name().toStdString();
+    EXPECT_TRUE(cerca(cuerpo.pixelColor(cuerpo.width() - 6, cuerpo.height() - 3), ColorWin(0xEFE6D2)));
+
+    const char* sencillos[] = {"BotResCues", "AcabarCues", "ImpResul", "grabar",
+                               "BotCerrar",  "BotImpTit",  "BotCerrarV", "BotContinuar"};
+    for (const char* n : sencillos) {
+        SCOPED_TRACE(n);
+        auto* b = f.findChild<QPushButton*>(QString::fromLatin1(n));
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(qobject_cast<BotonDegradado*>(b), nullptr);
+        EXPECT_TRUE(b->styleSheet().isEmpty());
+        EXPECT_EQ(b->font().pointSize(), 10);
+        EXPECT_EQ(b->font().family(), E().FuenteGeneral);
+        EXPECT_EQ(b->cursor().shape(), Qt::PointingHandCursor);
+    }
+    EXPECT_EQ(f.BotResCues->size(), QSize(137, 36));
+}
+
+// Below 700 pixels of screen the window keeps a sizeable border and scrolls its
+// client area; from 700 on its size is fixed and there are no scroll bars.
+TEST(VentanaItinerariosPantalla, PantallaBajaConBordeYBarras) {
+    plataforma::MensajesGrabados mensajes;
+    plataforma::instalarMensajes(&mensajes);
+    struct Caso {
+        int alto;
+        bool bajo;
+    };
+    for (const Caso& caso : {Caso{699, true}, Caso{500, true}, Caso{700, false}, Caso{1080, false}}) {
+        SCOPED_TRACE(caso.alto);
+        CarpetaPrueba c;
+        ASSERT_TRUE(c.valida());
+        Enlace e;
+        Enlace::establecer(&e);
+        e.Inicializar(c.programa(), caso.alto);
+        {
+            TForm2 f;
+            EXPECT_TRUE(mensajes.textos.isEmpty()) << mensajes.textos.join(" | ").toStdString();
+            EXPECT_EQ(f.size(), QSize(1330, 750));
+            EXPECT_EQ(f.minimumSize() == f.maximumSize(), !caso.bajo);
+            const Qt::ScrollBarPolicy barras = caso.bajo ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+            ASSERT_NE(f.desplazamiento, nullptr);
+            EXPECT_EQ(f.desplazamiento->verticalScrollBarPolicy(), barras);
+            EXPECT_EQ(f.desplazamiento->horizontalScrollBarPolicy(), barras);
+            // The client area is the scrolled widget, at the window's design size.
+            EXPECT_EQ(f.desplazamiento->widget(), f.PanelItiner);
+            EXPECT_EQ(f.PanelItiner->size(), QSize(1330, 750));
+            EXPECT_EQ(f.degradeIti->size(), QSize(1330, 750));
+            if (caso.bajo) {
+                // Made smaller than its client area, the window scrolls it.
+                f.resize(900, 500);
+                f.show();
+                QApplication::processEvents();
+                EXPECT_GT(f.desplazamiento->verticalScrollBar()->maximum(), 0);
+                EXPECT_GT(f.desplazamiento->horizontalScrollBar()->maximum(), 0);
+                EXPECT_EQ(f.PanelItiner->size(), QSize(1330, 750));
+            }
+        }
+        Enlace::establecer(nullptr);
+    }
+    plataforma::instalarMensajes(nullptr);
 }
 
 TEST_F(PruebaVentanaItinerarios, ElTamanoDelCentroPorSusBytes) {

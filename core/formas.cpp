@@ -1,0 +1,29 @@
+#include "core/formas.h"
+
+#include <QPalette>
+#include <QWidget>
+
+#include <algorithm>
+
+QFont Letra(const QString& familia, int puntos, bool negrita) {
+    QFont f;
+    if (!familia.isEmpty()) f.setFamily(familia);
+    f.setPointSize(std::max(1, puntos));
+    f.setBold(negrita);
+    return f;
+}
+
+void ColorLetra(QWidget* w, const QColor& color) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, color);
+    p.setColor(QPalette::Text, color);
+    w->setPalette(p);
+}
+
+void ColorDeFondo(QWidget* w, const QColor& color) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, color);
+    p.setColor(QPalette::Base, color);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
