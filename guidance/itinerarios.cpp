@@ -310,7 +310,8 @@ void TForm2::botCuestioClick() {
     PanelMenu2->raise();
 }
 
-void TForm2::BotCuestio1Click() {
+// Opens the questionnaire panel for the full questionnaire or the short test.
+void TForm2::AbrirCuestionario(int preguntas, bool corto) {
     botCuestio->setEnabled(false);
     for (QWidget* w : {static_cast<QWidget*>(BotLOMCE), PanelMenu2, static_cast<QWidget*>(BitAcabarLogse)}) w->hide();
     PanelItiner->show();
@@ -318,23 +319,14 @@ void TForm2::BotCuestio1Click() {
     ResultadosImprimibles = true;
     NumPreguntasCorto = kPreguntasCorto;
     CortoAprobado = false;
-    NumPreguntas = Enlace::actual().NumCuestion;
-    ModoCorto = false;
+    NumPreguntas = preguntas;
+    ModoCorto = corto;
     EmpezarCuestionario();
 }
 
-void TForm2::BotCuestio3Click() {
-    botCuestio->setEnabled(false);
-    for (QWidget* w : {static_cast<QWidget*>(BotLOMCE), PanelMenu2, static_cast<QWidget*>(BitAcabarLogse)}) w->hide();
-    PanelItiner->show();
-    PanelCuestio->show();
-    ResultadosImprimibles = true;
-    NumPreguntasCorto = kPreguntasCorto;
-    CortoAprobado = false;
-    NumPreguntas = kPreguntasCorto;
-    ModoCorto = true;
-    EmpezarCuestionario();
-}
+void TForm2::BotCuestio1Click() { AbrirCuestionario(Enlace::actual().NumCuestion, false); }
+
+void TForm2::BotCuestio3Click() { AbrirCuestionario(kPreguntasCorto, true); }
 
 void TForm2::BotCuestio2Click() {
     Enlace& e = Enlace::actual();

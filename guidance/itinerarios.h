@@ -143,6 +143,7 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    void AbrirCuestionario(int preguntas, bool corto);
     void MostrarLista(const QStringList& lineas, bool completa);
     // Asks the pupil's name while it is empty; false when the pupil gives up.
     bool PedirNombre();

@@ -1,6 +1,7 @@
 // The main window over a whole start-up on a fixture folder: its controls, the
 // walk and the bubble, the doors driven tick by tick, the leave-school sign, the
 // quit question, the configuration panel and the specialisation courses.
+#include "comun/capas_prueba.h"
 #include "comun/carpeta_prueba.h"
 
 #include "core/arranque.h"
@@ -64,21 +65,11 @@ QByteArray CursosPrueba() {
 class PruebaPrincipal : public ::testing::Test {
 protected:
     void SetUp() override {
-        plataforma::instalarMensajes(&mensajes);
-        plataforma::instalarReloj(&reloj);
-        plataforma::instalarDialogos(&dialogos);
-        plataforma::instalarAbridor(&abridor);
-        plataforma::instalarPagina(&pagina);
         ReiniciarIconoFamilia();
     }
     void TearDown() override {
         CerrarPrograma();
         Aplicacion::ReiniciarTerminacion();
-        plataforma::instalarPagina(nullptr);
-        plataforma::instalarAbridor(nullptr);
-        plataforma::instalarDialogos(nullptr);
-        plataforma::instalarReloj(nullptr);
-        plataforma::instalarMensajes(nullptr);
     }
 
     // Starts the program on the folder; false when it did not get to the loop.
@@ -105,11 +96,12 @@ protected:
         return rects;
     }
 
-    plataforma::MensajesGrabados mensajes;
-    plataforma::RelojGrabado reloj;
-    plataforma::DialogosGrabados dialogos;
-    plataforma::AbridorGrabado abridor;
-    plataforma::PaginaGrabada pagina;
+    CapasGrabadas capas;
+    plataforma::MensajesGrabados& mensajes = capas.mensajes;
+    plataforma::RelojGrabado& reloj = capas.reloj;
+    plataforma::DialogosGrabados& dialogos = capas.dialogos;
+    plataforma::AbridorGrabado& abridor = capas.abridor;
+    plataforma::PaginaGrabada& pagina = capas.pagina;
 };
 
 // ---------------------------------------------------------------------------

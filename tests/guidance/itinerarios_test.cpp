@@ -2,6 +2,7 @@
 // doors 3 and 9, its menu and help girl, the short test's outcomes and its
 // continue button, the full questionnaire with its results, titles panel, print
 // (recorded and to PDF) and saved report, and the quit question.
+#include "comun/capas_prueba.h"
 #include "comun/carpeta_prueba.h"
 
 #include "core/arranque.h"
@@ -53,21 +54,11 @@ QByteArray Leer(const QString& ruta) {
 class PruebaVentanaItinerarios : public ::testing::Test {
 protected:
     void SetUp() override {
-        plataforma::instalarMensajes(&mensajes);
-        plataforma::instalarReloj(&reloj);
-        plataforma::instalarDialogos(&dialogos);
-        plataforma::instalarAbridor(&abridor);
-        plataforma::instalarPagina(&pagina);
         ASSERT_TRUE(dir.isValid());
     }
     void TearDown() override {
         CerrarPrograma();
         Aplicacion::ReiniciarTerminacion();
-        plataforma::instalarPagina(nullptr);
-        plataforma::instalarAbridor(nullptr);
-        plataforma::instalarDialogos(nullptr);
-        plataforma::instalarReloj(nullptr);
-        plataforma::instalarMensajes(nullptr);
     }
 
     bool Arrancar(CarpetaPrueba& c) {
@@ -119,11 +110,12 @@ protected:
     }
 
     QTemporaryDir dir;
-    plataforma::MensajesGrabados mensajes;
-    plataforma::RelojGrabado reloj;
-    plataforma::DialogosGrabados dialogos;
-    plataforma::AbridorGrabado abridor;
-    plataforma::PaginaGrabada pagina;
+    CapasGrabadas capas;
+    plataforma::MensajesGrabados& mensajes = capas.mensajes;
+    plataforma::RelojGrabado& reloj = capas.reloj;
+    plataforma::DialogosGrabados& dialogos = capas.dialogos;
+    plataforma::AbridorGrabado& abridor = capas.abridor;
+    plataforma::PaginaGrabada& pagina = capas.pagina;
 };
 
 // ---------------------------------------------------------------------------
