@@ -1,6 +1,6 @@
 // The program: installs the Qt platform layers, makes the application object and
 // runs the start-up on the folder of the executable.
-#include "core/arranque.h"
+#include "app/arranque.h"
 #include "platform/abrir.h"
 #include "platform/abrir_qt.h"
 #include "platform/aplicacion.h"

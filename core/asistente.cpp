@@ -1,11 +1,15 @@
 #include "core/asistente.h"
 
 #include "core/enlace.h"
-#include "core/ventanas.h"
 
-TForm5::TForm5(QWidget* parent) : QWidget(parent) { FormCreate(); }
+TForm5::TForm5(QWidget* parent) : VentanaSencilla(parent) { FormCreate(); }
 
 void TForm5::FormCreate() {
     const Enlace& e = Enlace::actual();
-    PrepararVentana(*this, QStringLiteral("Form5"), e.AnchoVentana, e.AltoVentana);
+    DisenarSencilla(QStringLiteral("Form5"), QStringLiteral("Asistente"), e.AnchoVentana, e.AltoVentana);
+}
+
+void TForm5::Salir() {
+    Enlace::actual().ModoAsistente = false;
+    VentanaSencilla::Salir();
 }

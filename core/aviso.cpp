@@ -1,7 +1,7 @@
 #include "core/aviso.h"
 
 #include "core/enlace.h"
-#include "core/ventanas.h"
+#include "core/ventana_base.h"
 #include "platform/aplicacion.h"
 #include "platform/dialogos.h"
 

@@ -1,7 +1,6 @@
 #include "core/bienvenidaU.h"
 
 #include "core/enlace.h"
-#include "core/ventanas.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -115,11 +115,6 @@ QString RellenarLinea(const QString& linea, int ancho) {
     return (linea + CadenaRelleno(ancho)).left(ancho);
 }
 
-QColor ColorWin(std::uint32_t bbggrr) {
-    return QColor(static_cast<int>(bbggrr & 0xFF), static_cast<int>((bbggrr >> 8) & 0xFF),
-                  static_cast<int>((bbggrr >> 16) & 0xFF));
-}
-
 void PintarMosaico(QPainter& lienzo, QSize area, const QImage& dibujo) {
     const int w = dibujo.width();
     const int h = dibujo.height();

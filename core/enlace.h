@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/tablas.h"
+#include "platform/colorwin.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -95,8 +96,6 @@ bool EstaEnLista(const std::vector<int>& lista, int valor, int n);
 // A line padded with blanks as the loaders pad it, then kept to w characters.
 QString RellenarLinea(const QString& linea, int ancho);
 
-// A Windows colour value ($BBGGRR) as a QColor.
-QColor ColorWin(std::uint32_t bbggrr);
 
 // Tiles a picture over an area of w x h pixels, from the top left corner.
 void PintarMosaico(QPainter& lienzo, QSize area, const QImage& dibujo);

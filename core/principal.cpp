@@ -2,25 +2,12 @@
 
 #include "core/formas.h"
 
-#include "core/asistente.h"
-#include "core/aviso.h"
-#include "core/bienvenidaU.h"
 #include "core/enlace.h"
 #include "core/principal_dibujos.h"
 #include "core/ventanas.h"
-#include "degrees/grados.h"
-#include "guidance/formconsejo.h"
-#include "guidance/itinerarios.h"
-#include "guidance/profeU.h"
 #include "platform/abrir.h"
 #include "platform/aplicacion.h"
-#include "platform/dialogos.h"
 #include "platform/mensajes.h"
-#include "vocational/catU.h"
-#include "vocational/certifiU.h"
-#include "vocational/inipro.h"
-#include "vocational/medio.h"
-#include "vocational/superior.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -206,25 +193,12 @@ void FondoPanel(QWidget* w, const QColor& color) {
     w->setAutoFillBackground(true);
 }
 
-void Mostrar(QWidget* ventana) {
-    if (!ventana) return;
-    ventana->show();
-    ventana->raise();
-    ventana->activateWindow();
-}
-
-// Shows or hides a control of another window, when that window has it.
-void VerControl(QWidget* ventana, const char* nombre, bool ver) {
-    if (!ventana) return;
-    if (QWidget* c = ventana->findChild<QWidget*>(QString::fromLatin1(nombre))) c->setVisible(ver);
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
 // Creation
 
-Tform0::Tform0(QWidget* parent) : QWidget(parent) {
+Tform0::Tform0(QWidget* parent) : VentanaBase(parent) {
     CrearControles();
     FormCreate();
 }
@@ -240,7 +214,7 @@ void Tform0::CrearControles() {
     contenido = new QWidget;
     contenido->setObjectName(QStringLiteral("contenido"));
     contenido->resize(1330, 750);
-    desplazamiento = CrearDesplazamiento(*this, contenido);
+    CrearContenido(contenido);
 
     mosaico = new Pared(this, contenido);
     mosaico->setObjectName(QStringLiteral("mosaico"));
@@ -418,13 +392,13 @@ void Tform0::FormCreate() {
     // 1. Border and scroll bars; the windows' loads start from a clear flag: only
     // the sign and the degrees window's loads decide now whether the program goes on.
     e.ErrorArranque = false;
-    PrepararVentana(*this, QStringLiteral("form0"), e.AnchoVentana, e.AltoVentana);
     setWindowTitle(QStringLiteral("Varmeta"));
     // The main window's own title bar; on a low screen it may also be maximised.
     const Qt::WindowFlags marco = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                   Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint;
     setWindowFlags(PantallaBaja() ? marco | Qt::WindowMaximizeButtonHint : marco);
-    AjustarAPantalla(*this, *desplazamiento, *contenido, e.AnchoVentana, e.AltoVentana);
+    PonerCierre(Cierre::Preguntar);
+    Disenar(QStringLiteral("form0"), e.AnchoVentana, e.AltoVentana);
     const QScreen* pantalla = QGuiApplication::primaryScreen();
     e.AjusteFuente = pantalla && pantalla->logicalDotsPerInch() > 100 ? -2 : 0;
     e.MenuGMAnimado = true;
@@ -527,64 +501,34 @@ void Tform0::FormCreate() {
 
 void Tform0::FormShow() {
     Enlace& e = Enlace::actual();
-    if (e.ErrorArranque && !salidaConfirmada_ && !e.Liberado()) {
+    if (e.ErrorArranque && !SalidaConfirmada() && !e.Liberado()) {
         // A later window's loads failed: the program should end.
         if (FormCloseQuery()) {
-            salidaConfirmada_ = true;
+            MarcarSalidaConfirmada();
             FormClose();
             hide();
         }
     }
-    if (TBienvenida* bienvenida = ventanas().Bienvenida) bienvenida->close();
-    if (salidaConfirmada_) return;
+    if (QWidget* bienvenida = ventanas().Ventana(IdVentana::Bienvenida)) bienvenida->close();
+    if (SalidaConfirmada()) return;
     raise();
     activateWindow();
 }
 
 void Tform0::showEvent(QShowEvent* evento) {
-    QWidget::showEvent(evento);
+    VentanaBase::showEvent(evento);
     // Only the program's own show, not the window system's (a restore from the
     // task bar), counts as showing the window.
     if (!evento->spontaneous()) FormShow();
 }
 
-void Tform0::FormKeyDown(int tecla) {
-    if (tecla == Qt::Key_Escape) close();
-}
-
-void Tform0::keyPressEvent(QKeyEvent* evento) {
-    if (evento->key() == Qt::Key_Escape) {
-        FormKeyDown(Qt::Key_Escape);
-        evento->accept();
-        return;
-    }
-    QWidget::keyPressEvent(evento);
-}
-
-bool Tform0::FormCloseQuery() {
+void Tform0::AntesDePreguntarSalida() {
     for (QTimer* t : {piloto, TimerTexto, TimerPuerta, TimerZoom}) t->stop();
-    TForm4* aviso = ventanas().Form4;
-    if (!aviso) return false;
-    Enlace& e = Enlace::actual();
-    if (aviso->Preguntar(e.Texto(49)) != plataforma::RespuestaSi) return false;
-    e.LiberarDatos();
-    Aplicacion::Terminar();
-    return true;
 }
 
 void Tform0::FormClose() {
     // The shared data are gone: nothing of the corridor is drawn again.
     zoomVisible_ = false;
-}
-
-void Tform0::closeEvent(QCloseEvent* evento) {
-    if (salidaConfirmada_ || FormCloseQuery()) {
-        salidaConfirmada_ = true;
-        FormClose();
-        evento->accept();
-    } else {
-        evento->ignore();
-    }
 }
 
 void Tform0::BotRetroceClick() { close(); }
@@ -713,59 +657,46 @@ void Tform0::AbrirSeccion(int numero) {
     if (!puerta) return;
     Enlace& e = Enlace::actual();
     Ventanas& v = ventanas();
+    EntradasVentanas& en = v.entradas;
     switch (puerta->destino) {
         case DestinoPuerta::Grados:
-            if (v.Form1) v.Form1->botinformacionClick();
-            Mostrar(v.Form1);
+            en.PrepararMenuGrados();
+            v.Mostrar(IdVentana::Grados);
             break;
         case DestinoPuerta::Catalogo:
-            Mostrar(v.FormCat);
+            v.Mostrar(IdVentana::Catalogo);
             break;
         case DestinoPuerta::Itinerarios:
-            VerControl(v.Form2, "BotLOMCE", true);
-            VerControl(v.Form2, "botCuestio", false);
-            Mostrar(v.Form2);
+            en.PrepararItinerarios(false);
+            v.Mostrar(IdVentana::Itinerarios);
             break;
         case DestinoPuerta::Superior:
-            VerControl(v.Form8, "LabelFP1", true);
-            VerControl(v.Form8, "PanelFP", true);
-            Mostrar(v.Form8);
+            en.PrepararSuperior();
+            v.Mostrar(IdVentana::Superior);
             break;
         case DestinoPuerta::Medio:
-            e.MenuGMAnimado = false;
-            if (v.Form3)
-                if (auto* heli = v.Form3->findChild<QTimer*>(QStringLiteral("heli"))) heli->stop();
-            Mostrar(v.Form3);
+            en.PrepararMedio(false);
+            v.Mostrar(IdVentana::Medio);
             break;
         case DestinoPuerta::Basico:
-            e.PorTitulo = true;
-            e.PorLugar = false;
             e.PasoAyuda = 0;
-            VerControl(v.FIniPro, "ListSelFp", true);
-            VerControl(v.FIniPro, "BotLug", true);
-            VerControl(v.FIniPro, "BotRetrocederFP", true);
-            Mostrar(v.FIniPro);
+            en.PrepararBasico();
+            v.Mostrar(IdVentana::Basico);
             break;
         case DestinoPuerta::Profesiones:
-            if (v.profe) v.profe->BotCuestioClick();
-            Mostrar(v.profe);
+            en.EmpezarProfesiones();
+            v.Mostrar(IdVentana::Profesiones);
             break;
         case DestinoPuerta::Consejo:
-            Mostrar(v.FormCon);
+            v.Mostrar(IdVentana::Consejo);
             break;
         case DestinoPuerta::ItinerariosCuestionario:
-            VerControl(v.Form2, "BotLOMCE", false);
-            VerControl(v.Form2, "botCuestio", true);
-            if (v.Form2)
-                if (QWidget* degradado = v.Form2->findChild<QWidget*>(QStringLiteral("degradeIti"))) {
-                    degradado->setGeometry(0, 0, v.Form2->width(), v.Form2->height());
-                    degradado->show();
-                }
-            Mostrar(v.Form2);
+            en.PrepararItinerarios(true);
+            v.Mostrar(IdVentana::Itinerarios);
             break;
         case DestinoPuerta::Asistente:
             e.ModoAsistente = true;
-            Mostrar(v.Form5);
+            v.Mostrar(IdVentana::Asistente);
             break;
     }
 }
@@ -773,7 +704,7 @@ void Tform0::AbrirSeccion(int numero) {
 void Tform0::LabelDejarClick() {
     Enlace::actual().PasoAyuda = 0;
     hide();
-    Mostrar(ventanas().Certifica);
+    ventanas().Mostrar(IdVentana::Certificados);
 }
 
 void Tform0::ImageDejarMouseUp() { LabelDejarClick(); }
@@ -787,7 +718,7 @@ bool Tform0::eventFilter(QObject* objeto, QEvent* evento) {
         FormKeyDown(Qt::Key_Escape);
         return true;
     }
-    if (tipo != QEvent::MouseMove && tipo != QEvent::MouseButtonRelease) return QWidget::eventFilter(objeto, evento);
+    if (tipo != QEvent::MouseMove && tipo != QEvent::MouseButtonRelease) return VentanaBase::eventFilter(objeto, evento);
     auto* raton = static_cast<QMouseEvent*>(evento);
     for (int n = 1; n <= 2; ++n) {
         QTableWidget* g = Reja(n);
@@ -810,10 +741,10 @@ bool Tform0::eventFilter(QObject* objeto, QEvent* evento) {
         } else if (raton->button() == Qt::LeftButton) {
             n == 1 ? rejaMouseUp(columna, fila) : reja2MouseUp(columna, fila);
         }
-        return QWidget::eventFilter(objeto, evento);
+        return VentanaBase::eventFilter(objeto, evento);
     }
     auto* etiqueta = qobject_cast<QLabel*>(objeto);
-    if (!etiqueta) return QWidget::eventFilter(objeto, evento);
+    if (!etiqueta) return VentanaBase::eventFilter(objeto, evento);
     if (tipo == QEvent::MouseMove) {
         EtiquetaMouseMove(etiqueta);
         return false;

@@ -13,11 +13,11 @@
 #pragma once
 
 #include "core/principal_datos.h"
+#include "core/ventana_base.h"
 
 #include <QImage>
 #include <QList>
 #include <QRect>
-#include <QWidget>
 
 class QCloseEvent;
 class QKeyEvent;
@@ -33,7 +33,7 @@ class QTimer;
 // How long a hint stays on screen, in every window.
 constexpr int kDuracionPistas = 30000;
 
-class Tform0 : public QWidget {
+class Tform0 : public VentanaBase {
     Q_OBJECT
 
 public:
@@ -43,11 +43,9 @@ public:
     // Each time the window is shown: with ErrorArranque set the quit question is
     // asked first; the splash is closed (only the first time finds it open).
     void FormShow();
-    void FormKeyDown(int tecla);
-    // The quit question: true when the user answered Yes (the shared data are then
-    // released and the program told to terminate).
-    bool FormCloseQuery();
-    void FormClose();
+    // The close box, Esc and the back button ask the quit question
+    // (FormCloseQuery): the animations stop first.
+    void FormClose() override;
 
     // --- timers
     void pilotoTimer();
@@ -104,8 +102,7 @@ public:
     QString PistaReja(int reja) const;
 
     // --- controls (objectName = the member's name)
-    QScrollArea* desplazamiento = nullptr;  // scroll bars on low screens
-    QWidget* contenido = nullptr;           // the 1330 x 750 corridor inside it
+    QWidget* contenido = nullptr;  // the 1330 x 750 corridor, scrolled on low screens
     QWidget* mosaico = nullptr;
     QLabel* anda = nullptr;
     QLabel* Bocadillo1 = nullptr;
@@ -165,8 +162,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* evento) override;
-    void closeEvent(QCloseEvent* evento) override;
-    void keyPressEvent(QKeyEvent* evento) override;
+    void AntesDePreguntarSalida() override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
@@ -185,6 +181,5 @@ private:
     QLabel* etiquetaPuerta_ = nullptr;
     bool zoomVisible_ = false;
     QRect rectZoom_;
-    bool salidaConfirmada_ = false;
     CursosEspe cursos_;
 };

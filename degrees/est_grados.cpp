@@ -1,11 +1,10 @@
 #include "degrees/est_grados.h"
 
 #include "core/enlace.h"
-#include "core/ventanas.h"
 
-TFormEstGra::TFormEstGra(QWidget* parent) : QWidget(parent) { FormCreate(); }
+TFormEstGra::TFormEstGra(QWidget* parent) : VentanaSencilla(parent) { FormCreate(); }
 
 void TFormEstGra::FormCreate() {
     const Enlace& e = Enlace::actual();
-    PrepararVentana(*this, QStringLiteral("FormEstGra"), e.AnchoVentana, e.AltoVentana);
+    DisenarSencilla(QStringLiteral("FormEstGra"), QStringLiteral("Estadísticas de los grados universitarios"), e.AnchoVentana, e.AltoVentana);
 }

@@ -1,9 +1,9 @@
 // The degree statistics window.
 #pragma once
 
-#include <QWidget>
+#include "core/ventana_base.h"
 
-class TFormEstGra : public QWidget {
+class TFormEstGra : public VentanaSencilla {
     Q_OBJECT
 
 public:

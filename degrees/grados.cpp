@@ -2,13 +2,8 @@
 
 #include "core/formas.h"
 
-#include "core/asistente.h"
-#include "core/aviso.h"
 #include "core/enlace.h"
-#include "core/principal.h"
 #include "core/ventanas.h"
-#include "degrees/MapaEstrellas.h"
-#include "degrees/est_grados.h"
 #include "degrees/grados_datos.h"
 #include "platform/aplicacion.h"
 #include "platform/botondegradado.h"
@@ -161,7 +156,7 @@ private:
 // ---------------------------------------------------------------------------
 // Controls
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+TForm1::TForm1(QWidget* parent) : VentanaBase(parent) {
     CrearControles();
     FormCreate();
 }
@@ -178,7 +173,7 @@ void TForm1::CrearControles() {
     contenido = new QWidget;
     contenido->setObjectName(QStringLiteral("contenido"));
     contenido->resize(1330, 750);
-    desplazamiento = CrearDesplazamiento(*this, contenido);
+    CrearContenido(contenido);
     QWidget* c = contenido;
 
     Panelinicio = Crear<QWidget>(c, "Panelinicio", QRect(0, 0, 1330, 750));
@@ -353,9 +348,10 @@ void TForm1::CrearControles() {
 
 void TForm1::FormCreate() {
     Enlace& e = Enlace::actual();
-    // 1. Border, size and place.
-    PrepararVentana(*this, QStringLiteral("Form1"), e.AnchoVentana, e.AltoVentana);
-    AjustarAPantalla(*this, *desplazamiento, *contenido, e.AnchoVentana, e.AltoVentana);
+    // Border, size and place; the close box asks the quit question, Esc does nothing.
+    PonerCierre(Cierre::Preguntar);
+    PonerEscape(false);
+    Disenar(QStringLiteral("Form1"), e.AnchoVentana, e.AltoVentana);
     degradeini->resize(e.AnchoVentana, e.AltoVentana);
 
     // 2. Home positions of the result panels; the window's state.
@@ -368,10 +364,7 @@ void TForm1::FormCreate() {
     VistaOtros = VistaDobles = ImprimirDobles = false;
     ProvinciaElegida = false;
     if (!e.BitmapMapa.isNull()) mapa->setPixmap(QPixmap::fromImage(e.BitmapMapa));
-    CreacionProtegida(*this, [&] {
-        QImage fondo;
-        if (fondo.load(e.RutaDatos(QStringLiteral("fondo.jpg")))) degradeini->setPixmap(QPixmap::fromImage(fondo));
-    });
+    CreacionProtegida(*this, [&] { PonerFondo(degradeini); });
 
     // 3. Captions and the loads.
     bool cargado = false;
@@ -543,52 +536,24 @@ void TForm1::BotMenuArtesButtonClick() {
 }
 
 void TForm1::BotMenuRetroClick() {
-    Enlace& e = Enlace::actual();
-    Ventanas& v = ventanas();
     PanelMenu->hide();
-    QWidget* destino = e.ModoAsistente ? static_cast<QWidget*>(v.Form5) : static_cast<QWidget*>(v.form0);
-    if (destino) {
-        destino->show();
-        destino->raise();
-        destino->activateWindow();
-    }
-    hide();
+    Salir();
 }
 
 void TForm1::ButEstadisticasClick() {
     hide();
-    if (QWidget* w = ventanas().FormEstGra) {
-        w->show();
-        w->raise();
-    }
+    ventanas().Mostrar(IdVentana::EstadisticasGrados);
 }
 
 void TForm1::FormActivate() { Enlace::actual().SeleccionFijada = false; }
 
-bool TForm1::FormCloseQuery() {
+void TForm1::AntesDePreguntarSalida() {
     Timergrado->stop();
     Timerfrase->stop();
-    TForm4* aviso = ventanas().Form4;
-    if (!aviso) return false;
-    Enlace& e = Enlace::actual();
-    if (aviso->Preguntar(e.Texto(49)) != plataforma::RespuestaSi) return false;
-    e.ErrorArranque = true;
-    e.LiberarDatos();
-    Aplicacion::Terminar();
-    return true;
-}
-
-void TForm1::closeEvent(QCloseEvent* evento) {
-    if (salidaConfirmada_ || FormCloseQuery()) {
-        salidaConfirmada_ = true;
-        evento->accept();
-    } else {
-        evento->ignore();
-    }
 }
 
 void TForm1::changeEvent(QEvent* evento) {
-    QWidget::changeEvent(evento);
+    VentanaBase::changeEvent(evento);
     if (evento->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
 }
 
@@ -614,7 +579,7 @@ bool TForm1::eventFilter(QObject* objeto, QEvent* evento) {
         else if (evento->type() == QEvent::Leave)
             TreeMouseMove(QPoint(-1, -1));
     }
-    return QWidget::eventFilter(objeto, evento);
+    return VentanaBase::eventFilter(objeto, evento);
 }
 
 // ---------------------------------------------------------------------------

@@ -12,10 +12,10 @@
 // public tick methods so a test can drive an animation tick by tick.
 #pragma once
 
+#include "core/ventana_base.h"
 #include "degrees/navegador_datos.h"
 
 #include <QList>
-#include <QWidget>
 
 class BotonDegradado;
 class QCloseEvent;
@@ -36,7 +36,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class QScrollArea;
 
-class TForm1 : public QWidget {
+class TForm1 : public VentanaBase {
     Q_OBJECT
 
 public:
@@ -63,8 +63,6 @@ public:
     void BotDanzaClick() {}
     void BotDramaticoClick() {}
     void FormActivate();
-    // The quit question: true when the user answered Yes (the program then ends).
-    bool FormCloseQuery();
 
     // --- slide-in of the result panel: mode 0 hides, 1 slides open
     void DeslizarPanel(QWidget* panel, int modo);
@@ -128,8 +126,7 @@ public:
     EvaluacionNotas Evaluacion;  // the last EvaluarNotasCorte
 
     // --- controls (objectName = the member's name)
-    QScrollArea* desplazamiento = nullptr;  // scroll bars on low screens
-    QWidget* contenido = nullptr;           // the 1330 x 750 window area inside it
+    QWidget* contenido = nullptr;  // the 1330 x 750 window area, scrolled on low screens
     QWidget* Panelinicio = nullptr;
     QLabel* degradeini = nullptr;
     QLabel* labelCentro = nullptr;
@@ -220,7 +217,8 @@ public:
     QList<QImage> ImageList1;
 
 protected:
-    void closeEvent(QCloseEvent* evento) override;
+    // The quit question stops the new-degrees explainer's animations first.
+    void AntesDePreguntarSalida() override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     void changeEvent(QEvent* evento) override;
 
@@ -236,7 +234,6 @@ private:
     QTreeWidgetItem* nodoEncima_ = nullptr;  // the tree's node under the mouse
     int filaPista_ = -1;
     QString pistaGrados_;
-    bool salidaConfirmada_ = false;
 
     // --- degree sheet and universities by region ---
 public:

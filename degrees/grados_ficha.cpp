@@ -5,10 +5,8 @@
 
 #include "core/enlace.h"
 #include "core/ventanas.h"
-#include "degrees/MapaEstrellas.h"
 #include "degrees/ficha_datos.h"
 #include "degrees/grados_ficha.h"
-#include "degrees/pasarelaFP.h"
 #include "platform/mensajes.h"
 
 #include <QFrame>
@@ -84,25 +82,9 @@ void TForm1::LlenarReja(const std::vector<FilaReja>& filas) {
     GridNotas->scrollToTop();
 }
 
-void TForm1::MostrarEstrellas() {
-    TForm7* estrellas = ventanas().Form7;
-    if (!estrellas) return;
-    const Enlace& e = Enlace::actual();
-    // Until the star map has its map picture there is nothing to show in it.
-    auto* dibujo = estrellas->findChild<QLabel*>(QStringLiteral("MapaEstrellas"));
-    if (!dibujo) return;
-    if (!e.BitmapMapa.isNull()) dibujo->setPixmap(QPixmap::fromImage(e.BitmapMapa));
-    estrellas->show();
-    estrellas->raise();
-    if (auto* t = estrellas->findChild<QTimer*>(QStringLiteral("TimerEstrellas"))) t->start();
-}
+void TForm1::MostrarEstrellas() { ventanas().entradas.MostrarMapaEstrellas(); }
 
-void TForm1::OcultarEstrellas() {
-    TForm7* estrellas = ventanas().Form7;
-    if (!estrellas) return;
-    if (auto* t = estrellas->findChild<QTimer*>(QStringLiteral("TimerEstrellas"))) t->stop();
-    estrellas->hide();
-}
+void TForm1::OcultarEstrellas() { ventanas().entradas.OcultarMapaEstrellas(); }
 
 void TForm1::MostrarFicha(int grado) {
     ConectarFichaYUniversidades();
@@ -236,16 +218,14 @@ void TForm1::BotSalClick() {
 
 namespace {
 
-void AbrirCortes(TForm1& f, bool ponderacion) {
-    TForm6* cortes = ventanas().Form6;
-    if (!cortes) return;
-    cortes->show();
-    cortes->raise();
+// The cut-off marks window over the degrees window, on its marks or its weighting view.
+void AbrirCortes(bool ponderacion) {
+    Ventanas& v = ventanas();
+    if (!v.Mostrar(IdVentana::Cortes)) return;
     if (ponderacion)
-        cortes->MostrarPonderacion();
+        v.entradas.MostrarPonderacion();
     else
-        cortes->MostrarCorte();
-    (void)f;
+        v.entradas.MostrarCorte();
 }
 
 }  // namespace
@@ -254,12 +234,12 @@ void TForm1::BotCorteMouseUp() {
     Mostrar(GridNotas, false);
     VistaDobles = false;
     OcultarEstrellas();
-    AbrirCortes(*this, false);
+    AbrirCortes(false);
 }
 
 void TForm1::BotPondeMouseUp() {
     Mostrar(GridNotas, false);
     VistaDobles = false;
     OcultarEstrellas();
-    AbrirCortes(*this, true);
+    AbrirCortes(true);
 }

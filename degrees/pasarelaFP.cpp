@@ -1,11 +1,10 @@
 #include "degrees/pasarelaFP.h"
 
 #include "core/enlace.h"
-#include "core/ventanas.h"
 
-TForm6::TForm6(QWidget* parent) : QWidget(parent) { FormCreate(); }
+TForm6::TForm6(QWidget* parent) : VentanaSencilla(parent) { FormCreate(); }
 
 void TForm6::FormCreate() {
     const Enlace& e = Enlace::actual();
-    PrepararVentana(*this, QStringLiteral("Form6"), e.AnchoVentana, e.AltoVentana);
+    DisenarSencilla(QStringLiteral("Form6"), QStringLiteral("Notas de corte y ponderaciones"), e.AnchoVentana, e.AltoVentana);
 }

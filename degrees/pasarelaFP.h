@@ -1,9 +1,9 @@
 // The cut-off marks and weighting window, opened over the degrees window.
 #pragma once
 
-#include <QWidget>
+#include "core/ventana_base.h"
 
-class TForm6 : public QWidget {
+class TForm6 : public VentanaSencilla {
     Q_OBJECT
 
 public:

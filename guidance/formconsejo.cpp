@@ -4,10 +4,10 @@
 #include "core/ventanas.h"
 #include "guidance/formconsejo_datos.h"
 
-TFormCon::TFormCon(QWidget* parent) : QWidget(parent) { FormCreate(); }
+TFormCon::TFormCon(QWidget* parent) : VentanaSencilla(parent) { FormCreate(); }
 
 void TFormCon::FormCreate() {
     Enlace& e = Enlace::actual();
-    PrepararVentana(*this, QStringLiteral("FormCon"), e.AnchoVentana, e.AltoVentana);
+    DisenarSencilla(QStringLiteral("FormCon"), QStringLiteral("Test de orientación para conocerte"), e.AnchoVentana, e.AltoVentana);
     CreacionProtegida(*this, [&] { CargarDatosConsejo(e); });
 }

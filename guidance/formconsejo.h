@@ -2,9 +2,9 @@
 // interests.
 #pragma once
 
-#include <QWidget>
+#include "core/ventana_base.h"
 
-class TFormCon : public QWidget {
+class TFormCon : public VentanaSencilla {
     Q_OBJECT
 
 public:

@@ -1,11 +1,10 @@
 #include "guidance/formlomce.h"
 
 #include "core/enlace.h"
-#include "core/ventanas.h"
 
-TFlomce::TFlomce(QWidget* parent) : QWidget(parent) { FormCreate(); }
+TFlomce::TFlomce(QWidget* parent) : VentanaSencilla(parent) { FormCreate(); }
 
 void TFlomce::FormCreate() {
     const Enlace& e = Enlace::actual();
-    PrepararVentana(*this, QStringLiteral("Flomce"), e.AnchoVentana, e.AltoVentana);
+    DisenarSencilla(QStringLiteral("Flomce"), QStringLiteral("El sistema educativo"), e.AnchoVentana, e.AltoVentana);
 }

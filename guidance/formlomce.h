@@ -1,9 +1,9 @@
 // The animated diagram of the school system.
 #pragma once
 
-#include <QWidget>
+#include "core/ventana_base.h"
 
-class TFlomce : public QWidget {
+class TFlomce : public VentanaSencilla {
     Q_OBJECT
 
 public:

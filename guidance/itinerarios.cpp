@@ -2,18 +2,14 @@
 
 #include "core/formas.h"
 
-#include "core/asistente.h"
 #include "core/aviso.h"
 #include "core/enlace.h"
 #include "core/principal.h"
 #include "core/ventanas.h"
-#include "guidance/formlomce.h"
-#include "platform/aplicacion.h"
 #include "platform/botondegradado.h"
 #include "platform/dialogos.h"
 #include "platform/mensajes.h"
 #include "platform/pagina.h"
-#include "vocational/medio.h"
 
 #include <QCloseEvent>
 #include <QFont>
@@ -38,13 +34,6 @@ namespace {
 constexpr int kAltoFilaResultados = 20;
 constexpr int kIntervaloAyuda = 200;
 
-
-void Mostrar(QWidget* ventana) {
-    if (!ventana) return;
-    ventana->show();
-    ventana->raise();
-    ventana->activateWindow();
-}
 
 // The results list: owner-drawn rows, and the arched frame over its top.
 class ListaResultados : public QListWidget {
@@ -86,7 +75,7 @@ private:
 
 }  // namespace
 
-TForm2::TForm2(QWidget* parent) : QWidget(parent) {
+TForm2::TForm2(QWidget* parent) : VentanaBase(parent) {
     auto boton = [](QWidget* padre, const char* nombre, QRect r) {
         auto* b = new QPushButton(padre);
         b->setObjectName(QString::fromLatin1(nombre));
@@ -106,7 +95,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent) {
         return p;
     };
     PanelItiner = panel(nullptr, "PanelItiner", QRect(0, 0, 1330, 750));
-    desplazamiento = CrearDesplazamiento(*this, PanelItiner);
+    CrearContenido(PanelItiner);
     degradeIti = new QLabel(PanelItiner);
     degradeIti->setObjectName(QStringLiteral("degradeIti"));
     degradeIti->setScaledContents(true);
@@ -233,14 +222,14 @@ TForm2::~TForm2() { TimerAyuda->stop(); }
 
 void TForm2::FormCreate() {
     Enlace& e = Enlace::actual();
-    PrepararVentana(*this, QStringLiteral("Form2"), e.AnchoVentana, e.AltoVentana);
-    // Size and place; on a low screen a sizeable border and scroll bars.
-    AjustarAPantalla(*this, *desplazamiento, *PanelItiner, e.AnchoVentana, e.AltoVentana);
+    // Size and place; on a low screen a sizeable border and scroll bars. The
+    // close box asks the quit question; Esc has the window's own use.
+    PonerCierre(Cierre::Preguntar);
+    Disenar(QStringLiteral("Form2"), e.AnchoVentana, e.AltoVentana);
     degradeIti->setGeometry(0, 0, e.AnchoVentana, e.AltoVentana);
     degradeIti->lower();
     CreacionProtegida(*this, [&] {
-        const QImage fondo(e.RutaDatos(QStringLiteral("fondo.jpg")));
-        if (!fondo.isNull()) degradeIti->setPixmap(QPixmap::fromImage(fondo));
+        PonerFondo(degradeIti);
 
         // Restyling by class.
         for (QLabel* l : findChildren<QLabel*>()) l->setFont(Letra(e.FuenteGeneral, 10));
@@ -331,23 +320,23 @@ void TForm2::BotCuestio3Click() { AbrirCuestionario(kPreguntasCorto, true); }
 void TForm2::BotCuestio2Click() {
     Enlace& e = Enlace::actual();
     e.NombreAlumno.clear();
-    e.ModoCuestionarioGM = true;
     hide();
-    Mostrar(ventanas().Form3);
+    ventanas().entradas.CuestionarioMedio();
 }
 
 void TForm2::BotLOMCEClick() {
     hide();
-    Mostrar(ventanas().Flomce);
+    ventanas().Mostrar(IdVentana::Sistema);
 }
 
-void TForm2::BitAcabarLogseClick() {
-    if (Enlace::actual().ModoAsistente) {
-        hide();
-        Mostrar(ventanas().Form5);
-    } else {
-        Mostrar(ventanas().form0);
-        hide();
+void TForm2::BitAcabarLogseClick() { Salir(); }
+
+void TForm2::PrepararPuerta(bool cuestionario) {
+    BotLOMCE->setVisible(!cuestionario);
+    botCuestio->setVisible(cuestionario);
+    if (cuestionario) {
+        degradeIti->setGeometry(0, 0, PanelItiner->width(), PanelItiner->height());
+        degradeIti->show();
     }
 }
 
@@ -412,7 +401,7 @@ void TForm2::TimerAyudaTimer() {
     // Controls 1..8 of the panel are its labels, in order; the picture comes after.
     ++e.PasoAyuda2;
     if (e.PasoAyuda2 < 1 || e.PasoAyuda2 > 8) return;
-    if (const Tform0* principal = ventanas().form0) {
+    if (const Tform0* principal = ventanas().Ventana<Tform0>(IdVentana::Principal)) {
         const QImage cuadro = principal->ImageList1.value(e.PasoAyuda2 - 1);
         if (!cuadro.isNull()) {
             e.BitmapAyuda = cuadro;
@@ -443,7 +432,7 @@ void TForm2::EmpezarCuestionario() {
     ResultadosCompletosVisibles = false;
 
     if (CuestionarioAcabado && RejillaLlena) {
-        TForm4* aviso = ventanas().Form4;
+        TForm4* aviso = ventanas().Aviso();
         if (aviso && aviso->Preguntar(e.Texto(329)) == plataforma::RespuestaSi) {
             CuestionarioAcabado = false;
             RejillaLlena = false;
@@ -586,18 +575,14 @@ void TForm2::BotContinuarClick() {
         EmpezarCuestionario();
     } else {
         VolverMenuItinerarios();
-        e.ModoCuestionarioGM = true;
-        Mostrar(ventanas().Form3);
+        ventanas().entradas.CuestionarioMedio();
     }
     BotContinuar->hide();
 }
 
 void TForm2::acabarCuesClick() {
     VolverMenuItinerarios();
-    if (Enlace::actual().ModoAsistente) {
-        hide();
-        Mostrar(ventanas().Form5);
-    }
+    if (Enlace::actual().ModoAsistente) Salir();
 }
 
 // ---------------------------------------------------------------------------
@@ -612,7 +597,7 @@ void TForm2::ListresCuesDrawItem(QPainter& lienzo, int indice, const QRect& rect
     lienzo.drawText(QRect(rect.left() + 24, rect.top() + 2, rect.width() - 24, rect.height() - 2),
                     Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, texto);
     if (!ResultadosCompletosVisibles) return;
-    const Tform0* principal = ventanas().form0;
+    const Tform0* principal = ventanas().Ventana<Tform0>(IdVentana::Principal);
     if (!principal) return;
     auto icono = [&](int itinerario, int x1, int x2) {
         const QImage dibujo = principal->ImageListIconos.value(IconoItinerario(itinerario));
@@ -672,7 +657,7 @@ void TForm2::ListCarClick() { PanelCar->hide(); }
 
 bool TForm2::PedirNombre() {
     Enlace& e = Enlace::actual();
-    TForm4* aviso = ventanas().Form4;
+    TForm4* aviso = ventanas().Aviso();
     while (e.NombreAlumno.isEmpty()) {
         if (!aviso || aviso->PreguntarNombre(e.Texto(339)) != plataforma::RespuestaSi) return false;
         e.NombreAlumno = NombreEscrito(aviso->EditNombre->text());
@@ -723,31 +708,7 @@ void TForm2::grabarClick() {
 // ---------------------------------------------------------------------------
 // Exit, keys and mouse
 
-bool TForm2::FormCloseQuery() {
-    TForm4* aviso = ventanas().Form4;
-    if (!aviso) return false;
-    Enlace& e = Enlace::actual();
-    if (aviso->Preguntar(e.Texto(49)) != plataforma::RespuestaSi) return false;
-    // Nothing may tick over released data.
-    TimerAyuda->stop();
-    e.ErrorArranque = true;
-    e.LiberarDatos();
-    Aplicacion::Terminar();
-    aviso->hide();
-    return true;
-}
-
 void TForm2::FormClose() { TimerAyuda->stop(); }
-
-void TForm2::closeEvent(QCloseEvent* evento) {
-    if (salidaConfirmada_ || FormCloseQuery()) {
-        salidaConfirmada_ = true;
-        FormClose();
-        evento->accept();
-    } else {
-        evento->ignore();
-    }
-}
 
 void TForm2::FormKeyDown(int tecla) {
     if (tecla != Qt::Key_Escape) return;
@@ -760,15 +721,6 @@ void TForm2::FormKeyDown(int tecla) {
     }
     BotonCancelar = AcabarCues;
     if (BotonCancelar && BotonCancelar->isVisible()) BotonCancelar->click();
-}
-
-void TForm2::keyPressEvent(QKeyEvent* evento) {
-    if (evento->key() == Qt::Key_Escape) {
-        FormKeyDown(Qt::Key_Escape);
-        evento->accept();
-        return;
-    }
-    QWidget::keyPressEvent(evento);
 }
 
 bool TForm2::eventFilter(QObject* objeto, QEvent* evento) {
@@ -788,7 +740,7 @@ bool TForm2::eventFilter(QObject* objeto, QEvent* evento) {
         else if (ListresCues && objeto == ListresCues->viewport())
             ListresCuesMouseMove(static_cast<QMouseEvent*>(evento)->position().toPoint());
     }
-    return QWidget::eventFilter(objeto, evento);
+    return VentanaBase::eventFilter(objeto, evento);
 }
 
 void TForm2::degradeItiMouseMove() { LabelAviso->hide(); }

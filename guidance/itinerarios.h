@@ -7,11 +7,10 @@
 // tick by tick. The questionnaire's logic is in cuestionario_datos.h.
 #pragma once
 
+#include "core/ventana_base.h"
 #include "guidance/cuestionario_datos.h"
 #include "guidance/itinerarios_datos.h"
 #include "platform/botondegradado.h"
-
-#include <QWidget>
 
 #include <memory>
 
@@ -28,7 +27,7 @@ class QPrinter;
 class QStyleOptionViewItem;
 class QModelIndex;
 
-class TForm2 : public QWidget {
+class TForm2 : public VentanaBase {
     Q_OBJECT
 
 public:
@@ -45,6 +44,10 @@ public:
     void BitAcabarLogseClick();
     void BotLOMCEClick();
     void VolverMenuItinerarios();
+    // Before a door of the main window shows the window: the school-system button
+    // with the questionnaires' button hidden (false), or the questionnaires'
+    // button alone over the whole background picture (true).
+    void PrepararPuerta(bool cuestionario);
 
     // --- help panel
     void MostrarAyuda(int tema);
@@ -72,10 +75,10 @@ public:
     // printed; false otherwise. n receives the last entry.
     bool PrepararImpresionResultados(int& n);
 
-    // --- exit and keys
-    bool FormCloseQuery();
-    void FormClose();
-    void FormKeyDown(int tecla);
+    // --- exit and keys: the close box asks the quit question (FormCloseQuery);
+    // Esc closes the titles list or ends the questionnaire.
+    void FormClose() override;
+    void FormKeyDown(int tecla) override;
     void degradeItiMouseMove();
 
     // The state a test reads.
@@ -101,9 +104,8 @@ public:
     QStringList TablaResultadosTit;  // the titles panel's lines
     QString UltimoFichero;    // the last report saved
 
-    // Controls. PanelItiner is the window's client area, inside a scroll area
-    // that shows its bars on a low screen.
-    QScrollArea* desplazamiento = nullptr;
+    // Controls. PanelItiner is the window's client area, inside the scroll area
+    // (desplazamiento) that shows its bars on a low screen.
     QWidget* PanelItiner = nullptr;
     QLabel* degradeIti = nullptr;
     QLabel* LabelAno = nullptr;
@@ -138,8 +140,6 @@ public:
     QPushButton* BotonCancelar = nullptr;  // the button Esc activates
 
 protected:
-    void closeEvent(QCloseEvent* evento) override;
-    void keyPressEvent(QKeyEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
@@ -147,5 +147,4 @@ private:
     void MostrarLista(const QStringList& lineas, bool completa);
     // Asks the pupil's name while it is empty; false when the pupil gives up.
     bool PedirNombre();
-    bool salidaConfirmada_ = false;
 };

@@ -1,11 +1,10 @@
 #include "guidance/profeU.h"
 
 #include "core/enlace.h"
-#include "core/ventanas.h"
 
-Tprofe::Tprofe(QWidget* parent) : QWidget(parent) { FormCreate(); }
+Tprofe::Tprofe(QWidget* parent) : VentanaSencilla(parent) { FormCreate(); }
 
 void Tprofe::FormCreate() {
     const Enlace& e = Enlace::actual();
-    PrepararVentana(*this, QStringLiteral("profe"), e.AnchoVentana, e.AltoVentana);
+    DisenarSencilla(QStringLiteral("profe"), QStringLiteral("Test de profesiones"), e.AnchoVentana, e.AltoVentana);
 }

@@ -1,9 +1,9 @@
 // The professions questionnaire window.
 #pragma once
 
-#include <QWidget>
+#include "core/ventana_base.h"
 
-class Tprofe : public QWidget {
+class Tprofe : public VentanaSencilla {
     Q_OBJECT
 
 public:

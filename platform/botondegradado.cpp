@@ -1,6 +1,6 @@
 #include "platform/botondegradado.h"
 
-#include "core/enlace.h"
+#include "platform/colorwin.h"
 
 #include <QLinearGradient>
 #include <QPainter>

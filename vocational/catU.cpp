@@ -4,10 +4,10 @@
 #include "core/ventanas.h"
 #include "vocational/catU_datos.h"
 
-TFormCat::TFormCat(QWidget* parent) : QWidget(parent) { FormCreate(); }
+TFormCat::TFormCat(QWidget* parent) : VentanaSencilla(parent) { FormCreate(); }
 
 void TFormCat::FormCreate() {
     Enlace& e = Enlace::actual();
-    PrepararVentana(*this, QStringLiteral("FormCat"), e.AnchoVentana, e.AltoVentana);
+    DisenarSencilla(QStringLiteral("FormCat"), QStringLiteral("Catálogo de títulos"), e.AnchoVentana, e.AltoVentana);
     CreacionProtegida(*this, [&] { CargarDatosCatalogo(e); });
 }

@@ -2,9 +2,9 @@
 // the basic-level titles.
 #pragma once
 
-#include <QWidget>
+#include "core/ventana_base.h"
 
-class TFormCat : public QWidget {
+class TFormCat : public VentanaSencilla {
     Q_OBJECT
 
 public:

@@ -4,10 +4,10 @@
 #include "core/ventanas.h"
 #include "vocational/certifiU_datos.h"
 
-TCertifica::TCertifica(QWidget* parent) : QWidget(parent) { FormCreate(); }
+TCertifica::TCertifica(QWidget* parent) : VentanaSencilla(parent) { FormCreate(); }
 
 void TCertifica::FormCreate() {
     Enlace& e = Enlace::actual();
-    PrepararVentana(*this, QStringLiteral("Certifica"), e.AnchoVentana, e.AltoVentana);
+    DisenarSencilla(QStringLiteral("Certifica"), QStringLiteral("Certificados de profesionalidad"), e.AnchoVentana, e.AltoVentana);
     CreacionProtegida(*this, [&] { CargarDatosCertifica(e); });
 }

@@ -2,9 +2,9 @@
 // their legend.
 #pragma once
 
-#include <QWidget>
+#include "core/ventana_base.h"
 
-class TCertifica : public QWidget {
+class TCertifica : public VentanaSencilla {
     Q_OBJECT
 
 public:

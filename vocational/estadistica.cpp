@@ -1,11 +1,10 @@
 #include "vocational/estadistica.h"
 
 #include "core/enlace.h"
-#include "core/ventanas.h"
 
-TEstadisticas::TEstadisticas(QWidget* parent) : QWidget(parent) { FormCreate(); }
+TEstadisticas::TEstadisticas(QWidget* parent) : VentanaSencilla(parent) { FormCreate(); }
 
 void TEstadisticas::FormCreate() {
     const Enlace& e = Enlace::actual();
-    PrepararVentana(*this, QStringLiteral("Estadisticas"), e.AnchoVentana, e.AltoVentana);
+    DisenarSencilla(QStringLiteral("Estadisticas"), QStringLiteral("Estadísticas de Formación Profesional"), e.AnchoVentana, e.AltoVentana);
 }

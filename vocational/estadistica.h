@@ -1,13 +1,19 @@
 // The vocational statistics window, opened over the higher-level window.
 #pragma once
 
-#include <QWidget>
+#include "core/ventana_base.h"
 
-class TEstadisticas : public QWidget {
+class TEstadisticas : public VentanaSencilla {
     Q_OBJECT
 
 public:
     explicit TEstadisticas(QWidget* parent = nullptr);
 
     void FormCreate();
+
+    // The three views for the higher-level window's current title: places per
+    // title, families in percent, titles against jobs. Not built yet.
+    void labelEstad1Click() {}
+    void labelEstad3Click() {}
+    void labelEstad4Click() {}
 };

@@ -4,10 +4,16 @@
 #include "core/ventanas.h"
 #include "vocational/inipro_datos.h"
 
-TFIniPro::TFIniPro(QWidget* parent) : QWidget(parent) { FormCreate(); }
+TFIniPro::TFIniPro(QWidget* parent) : VentanaSencilla(parent) { FormCreate(); }
 
 void TFIniPro::FormCreate() {
     Enlace& e = Enlace::actual();
-    PrepararVentana(*this, QStringLiteral("FIniPro"), e.AnchoVentana, e.AltoVentana);
+    DisenarSencilla(QStringLiteral("FIniPro"), QStringLiteral("FP de Grado Básico"), e.AnchoVentana, e.AltoVentana);
     CreacionProtegida(*this, [&] { CargarDatosIniPro(e); });
+}
+
+void TFIniPro::PrepararPorTitulo() {
+    Enlace& e = Enlace::actual();
+    e.PorTitulo = true;
+    e.PorLugar = false;
 }

@@ -4,10 +4,10 @@
 #include "core/ventanas.h"
 #include "vocational/superior_datos.h"
 
-TForm8::TForm8(QWidget* parent) : QWidget(parent) { FormCreate(); }
+TForm8::TForm8(QWidget* parent) : VentanaSencilla(parent) { FormCreate(); }
 
 void TForm8::FormCreate() {
     Enlace& e = Enlace::actual();
-    PrepararVentana(*this, QStringLiteral("Form8"), e.AnchoVentana, e.AltoVentana);
+    DisenarSencilla(QStringLiteral("Form8"), QStringLiteral("FP de Grado Superior"), e.AnchoVentana, e.AltoVentana);
     CreacionProtegida(*this, [&] { CargarDatosSuperior(e); });
 }

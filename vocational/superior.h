@@ -2,13 +2,17 @@
 // and the Madrid zones.
 #pragma once
 
-#include <QWidget>
+#include "core/ventana_base.h"
 
-class TForm8 : public QWidget {
+class TForm8 : public VentanaSencilla {
     Q_OBJECT
 
 public:
     explicit TForm8(QWidget* parent = nullptr);
 
     void FormCreate();
+
+    // Before the main window's door shows the window: its menu (LabelFP1 and
+    // PanelFP) is shown. The menu is not built yet, so there is nothing to show.
+    void PrepararMenu() {}
 };

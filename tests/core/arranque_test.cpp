@@ -4,7 +4,7 @@
 // creation.
 #include "comun/carpeta_prueba.h"
 
-#include "core/arranque.h"
+#include "app/arranque.h"
 #include "core/asistente.h"
 #include "core/aviso.h"
 #include "core/bienvenidaU.h"
@@ -107,12 +107,12 @@ protected:
         plataforma::instalarPagina(&pagina);
         reloj.alPausar = [this](int ms) {
             registro << QStringLiteral("pausa %1").arg(ms);
-            const TBienvenida* b = ventanas().Bienvenida;
+            const TBienvenida* b = ventanas().Ventana<TBienvenida>(IdVentana::Bienvenida);
             bienvenidaVisibleEnPausas = bienvenidaVisibleEnPausas && b && b->isVisible();
         };
         conexion_ = QObject::connect(&ventanas(), &Ventanas::VentanaCreada, [this](QWidget* w) {
             registro << QStringLiteral("crear ") + w->objectName();
-            if (qobject_cast<Tform0*>(w)) bienvenidaVisibleAlCrear = ventanas().Bienvenida->isVisible();
+            if (qobject_cast<Tform0*>(w)) bienvenidaVisibleAlCrear = ventanas().Ventana<TBienvenida>(IdVentana::Bienvenida)->isVisible();
             if (auto* b = qobject_cast<TBienvenida*>(w)) {
                 QObject::connect(b->ProgressBar1, &QProgressBar::valueChanged,
                                  [this](int v) { registro << QStringLiteral("progreso %1").arg(v); });
@@ -170,8 +170,8 @@ TEST_F(PruebaArranque, CarpetaCompletaCreaLasVentanasEnOrdenConProgresoYPausas) 
     // The splash is on screen while the windows are made, and painted before them.
     EXPECT_TRUE(bienvenidaVisibleAlCrear);
     EXPECT_TRUE(bienvenidaVisibleEnPausas);
-    EXPECT_TRUE(ventanas().Bienvenida->isVisible());
-    EXPECT_EQ(ventanas().Bienvenida->ProgressBar1->value(), 100);
+    EXPECT_TRUE(ventanas().Ventana<TBienvenida>(IdVentana::Bienvenida)->isVisible());
+    EXPECT_EQ(ventanas().Ventana<TBienvenida>(IdVentana::Bienvenida)->ProgressBar1->value(), 100);
     // No dialog was asked, nothing opened or printed.
     EXPECT_TRUE(dialogos.avisos.isEmpty());
     EXPECT_TRUE(abridor.abiertas.isEmpty());
@@ -189,18 +189,18 @@ TEST_F(PruebaArranque, CadaVentanaEnSuRanuraConNombreTamanoYFondo) {
     };
     const QSize completa(1330, 750);
     const QList<Esperada> tabla = {
-        {v.form0, "form0", completa},       {v.Form6, "Form6", completa},
-        {v.Estadisticas, "Estadisticas", completa}, {v.FormEstGra, "FormEstGra", completa},
-        {v.Form7, "Form7", QSize(271, 176)}, {v.Form1, "Form1", completa},
-        {v.Form8, "Form8", completa},       {v.FormCon, "FormCon", completa},
-        {v.Form2, "Form2", completa},       {v.Form5, "Form5", completa},
-        {v.Form3, "Form3", completa},       {v.Form4, "Form4", QSize(382, 144)},
-        {v.FIniPro, "FIniPro", completa},   {v.Certifica, "Certifica", completa},
-        {v.profe, "profe", completa},       {v.FormCat, "FormCat", completa},
-        {v.Flomce, "Flomce", completa},
+        {v.Ventana<Tform0>(IdVentana::Principal), "form0", completa},       {v.Ventana(IdVentana::Cortes), "Form6", completa},
+        {v.Ventana(IdVentana::EstadisticasFP), "Estadisticas", completa}, {v.Ventana(IdVentana::EstadisticasGrados), "FormEstGra", completa},
+        {v.Ventana(IdVentana::Estrellas), "Form7", QSize(271, 176)}, {v.Ventana<TForm1>(IdVentana::Grados), "Form1", completa},
+        {v.Ventana(IdVentana::Superior), "Form8", completa},       {v.Ventana(IdVentana::Consejo), "FormCon", completa},
+        {v.Ventana<TForm2>(IdVentana::Itinerarios), "Form2", completa},       {v.Ventana(IdVentana::Asistente), "Form5", completa},
+        {v.Ventana(IdVentana::Medio), "Form3", completa},       {v.Aviso(), "Form4", QSize(382, 144)},
+        {v.Ventana(IdVentana::Basico), "FIniPro", completa},   {v.Ventana(IdVentana::Certificados), "Certifica", completa},
+        {v.Ventana(IdVentana::Profesiones), "profe", completa},       {v.Ventana(IdVentana::Catalogo), "FormCat", completa},
+        {v.Ventana(IdVentana::Sistema), "Flomce", completa},
     };
     ASSERT_EQ(v.EnOrden().size(), tabla.size() + 1);
-    EXPECT_EQ(v.EnOrden().first(), static_cast<QWidget*>(v.Bienvenida));
+    EXPECT_EQ(v.EnOrden().first(), v.Ventana(IdVentana::Bienvenida));
     for (int i = 0; i < tabla.size(); ++i) {
         const Esperada& t = tabla[i];
         SCOPED_TRACE(t.nombre);
@@ -212,17 +212,17 @@ TEST_F(PruebaArranque, CadaVentanaEnSuRanuraConNombreTamanoYFondo) {
         EXPECT_FALSE(t.ventana->isVisible());  // nothing but the splash is shown before the loop
         EXPECT_TRUE(t.ventana->autoFillBackground());
         // The shared background, but the degrees and itineraries windows take the list colour.
-        const bool listas = t.ventana == static_cast<QWidget*>(v.Form1) || t.ventana == static_cast<QWidget*>(v.Form2);
+        const bool listas = t.ventana == v.Ventana(IdVentana::Grados) || t.ventana == v.Ventana(IdVentana::Itinerarios);
         EXPECT_EQ(t.ventana->palette().color(QPalette::Window),
                   listas ? QColor(0xFF, 0xFB, 0xEA) : QColor(0xD2, 0xF9, 0xF4));
     }
-    EXPECT_EQ(v.Form4->windowTitle(), QStringLiteral("IES Peña Blanca"));
-    EXPECT_EQ(v.form0->windowTitle(), QStringLiteral("Varmeta"));
+    EXPECT_EQ(v.Aviso()->windowTitle(), QStringLiteral("IES Peña Blanca"));
+    EXPECT_EQ(v.Ventana<Tform0>(IdVentana::Principal)->windowTitle(), QStringLiteral("Varmeta"));
     // The sign picture of the main window.
-    ASSERT_NE(v.form0->ImageDejar, nullptr);
-    EXPECT_EQ(v.form0->ImageDejar->objectName(), QStringLiteral("ImageDejar"));
-    EXPECT_EQ(v.form0->ImageDejar->pos(), QPoint(994, 312));
-    EXPECT_EQ(v.form0->ImageDejar->pixmap().size(), QSize(120, 60));
+    ASSERT_NE(v.Ventana<Tform0>(IdVentana::Principal)->ImageDejar, nullptr);
+    EXPECT_EQ(v.Ventana<Tform0>(IdVentana::Principal)->ImageDejar->objectName(), QStringLiteral("ImageDejar"));
+    EXPECT_EQ(v.Ventana<Tform0>(IdVentana::Principal)->ImageDejar->pos(), QPoint(994, 312));
+    EXPECT_EQ(v.Ventana<Tform0>(IdVentana::Principal)->ImageDejar->pixmap().size(), QSize(120, 60));
 }
 
 TEST_F(PruebaArranque, LasVentanasCarganSusTablasAlCrearse) {
@@ -283,7 +283,7 @@ TEST_P(ParadaEnCarga, NiBienvenidaNiVentanasYElProgramaTermina) {
     EXPECT_TRUE(E().ErrorArranque);
     EXPECT_TRUE(Aplicacion::Terminada());
     EXPECT_TRUE(ventanas().EnOrden().isEmpty());
-    EXPECT_EQ(ventanas().Bienvenida, nullptr);
+    EXPECT_EQ(ventanas().Ventana<TBienvenida>(IdVentana::Bienvenida), nullptr);
     EXPECT_TRUE(reloj.pausas.isEmpty());
     EXPECT_TRUE(SinMensajes(registro).isEmpty()) << registro.join(", ").toStdString();
     if (caso.ademas) caso.ademas(E());
@@ -419,8 +419,8 @@ TEST_F(PruebaArranque, SinRotuloElBuclePedidoNoLlegaACorrer) {
     EXPECT_EQ(r.fin, FinArranque::Terminada);
     EXPECT_NE(r.codigoSalida, 0);
     EXPECT_LT(reloj.elapsed(), 4000);
-    EXPECT_FALSE(ventanas().form0->isVisible());
-    EXPECT_TRUE(ventanas().form0->ImageDejar->pixmap().isNull());
+    EXPECT_FALSE(ventanas().Ventana<Tform0>(IdVentana::Principal)->isVisible());
+    EXPECT_TRUE(ventanas().Ventana<Tform0>(IdVentana::Principal)->ImageDejar->pixmap().isNull());
     EXPECT_EQ(ventanas().EnOrden().size(), 18);
 }
 
@@ -434,9 +434,9 @@ TEST_F(PruebaArranque, ElBucleMuestraLaVentanaPrincipalQueCierraLaBienvenida) {
     // so a zero timer started now fires inside the loop.
     alCrear = [&](QWidget* w) {
         if (w->objectName() != QLatin1String("Flomce")) return;
-        QTimer::singleShot(0, ventanas().form0, [&] {
-            principalVisible = ventanas().form0->isVisible();
-            bienvenidaVisible = ventanas().Bienvenida->isVisible();
+        QTimer::singleShot(0, ventanas().Ventana<Tform0>(IdVentana::Principal), [&] {
+            principalVisible = ventanas().Ventana<Tform0>(IdVentana::Principal)->isVisible();
+            bienvenidaVisible = ventanas().Ventana<TBienvenida>(IdVentana::Bienvenida)->isVisible();
             Aplicacion::Terminar();
         });
     };
@@ -455,16 +455,16 @@ TEST_F(PruebaArranque, CadaVezQueSeMuestraLaPrincipalCierraLaBienvenida) {
     CarpetaPrueba c;
     ASSERT_EQ(Arrancar(c).fin, FinArranque::Preparada);
     Ventanas& v = ventanas();
-    ASSERT_TRUE(v.Bienvenida->isVisible());
-    v.form0->show();
-    EXPECT_FALSE(v.Bienvenida->isVisible());
-    v.form0->hide();
-    v.Bienvenida->show();  // shown again by someone: the next show closes it again
-    v.form0->show();
-    EXPECT_FALSE(v.Bienvenida->isVisible());
-    v.form0->hide();
-    v.form0->show();  // nothing left to close
-    EXPECT_FALSE(v.Bienvenida->isVisible());
+    ASSERT_TRUE(v.Ventana<TBienvenida>(IdVentana::Bienvenida)->isVisible());
+    v.Ventana<Tform0>(IdVentana::Principal)->show();
+    EXPECT_FALSE(v.Ventana<TBienvenida>(IdVentana::Bienvenida)->isVisible());
+    v.Ventana<Tform0>(IdVentana::Principal)->hide();
+    v.Ventana<TBienvenida>(IdVentana::Bienvenida)->show();  // shown again by someone: the next show closes it again
+    v.Ventana<Tform0>(IdVentana::Principal)->show();
+    EXPECT_FALSE(v.Ventana<TBienvenida>(IdVentana::Bienvenida)->isVisible());
+    v.Ventana<Tform0>(IdVentana::Principal)->hide();
+    v.Ventana<Tform0>(IdVentana::Principal)->show();  // nothing left to close
+    EXPECT_FALSE(v.Ventana<TBienvenida>(IdVentana::Bienvenida)->isVisible());
     EXPECT_TRUE(mensajes.textos.isEmpty());
 }
 
@@ -474,7 +474,7 @@ TEST_F(PruebaArranque, CadaVezQueSeMuestraLaPrincipalCierraLaBienvenida) {
 TEST_F(PruebaArranque, BienvenidaConSusControlesEnSuSitio) {
     CarpetaPrueba c;
     ASSERT_EQ(Arrancar(c).fin, FinArranque::Preparada);
-    const TBienvenida* b = ventanas().Bienvenida;
+    const TBienvenida* b = ventanas().Ventana<TBienvenida>(IdVentana::Bienvenida);
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->objectName(), QStringLiteral("Bienvenida"));
     EXPECT_EQ(b->windowTitle(), QStringLiteral("Varmeta"));
@@ -733,8 +733,8 @@ TEST_F(PruebaArranque, CerrarProgramaDestruyeLasVentanasYLosDatos) {
     CerrarPrograma();
     for (const QPointer<QWidget>& w : vivas) EXPECT_TRUE(w.isNull());
     EXPECT_TRUE(ventanas().EnOrden().isEmpty());
-    EXPECT_EQ(ventanas().form0, nullptr);
-    EXPECT_EQ(ventanas().Bienvenida, nullptr);
+    EXPECT_EQ(ventanas().Ventana<Tform0>(IdVentana::Principal), nullptr);
+    EXPECT_EQ(ventanas().Ventana<TBienvenida>(IdVentana::Bienvenida), nullptr);
     EXPECT_FALSE(Enlace::hayActual());
     // A second start-up in the same process starts from scratch.
     registro.clear();

@@ -4,7 +4,7 @@
 #include "comun/capas_prueba.h"
 #include "comun/carpeta_prueba.h"
 
-#include "core/arranque.h"
+#include "app/arranque.h"
 #include "core/asistente.h"
 #include "core/aviso.h"
 #include "core/bienvenidaU.h"
@@ -80,7 +80,7 @@ protected:
     }
 
     static Enlace& E() { return Enlace::actual(); }
-    static Tform0& F() { return *ventanas().form0; }
+    static Tform0& F() { return *ventanas().Ventana<Tform0>(IdVentana::Principal); }
 
     // Runs the climb and the zoom to their end, tick by tick; the rectangles of the
     // zoom in order.
@@ -218,7 +218,9 @@ TEST_F(PruebaPrincipal, PantallaBajaConBordeYBarras) {
         e.Inicializar(c.programa(), caso.alto);
         {
             Tform0 f;
-            EXPECT_EQ(f.size(), QSize(1330, 750));
+            // On a low screen the window fits below the screen's top from its first show.
+            EXPECT_EQ(f.size(), caso.bajo ? TamanoEnPantalla(1330, 750) : QSize(1330, 750));
+            if (caso.bajo) EXPECT_LT(f.height(), caso.alto);
             EXPECT_EQ(f.minimumSize() == f.maximumSize(), !caso.bajo);
             const Qt::ScrollBarPolicy barras = caso.bajo ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
             EXPECT_EQ(f.desplazamiento->verticalScrollBarPolicy(), barras);
@@ -297,16 +299,16 @@ class PuertasPrincipal : public PruebaPrincipal, public ::testing::WithParamInte
 
 const QList<CasoPuerta>& CasosPuerta() {
     static const QList<CasoPuerta> casos = {
-        {"Grados", [](Tform0& f) { f.LabelCarrerasClick(); }, 1, 72, [] { return (QWidget*)ventanas().Form1; }},
-        {"Catalogo", [](Tform0& f) { f.LabelCatClick(); }, 2, 297, [] { return (QWidget*)ventanas().FormCat; }},
-        {"Itinerarios", [](Tform0& f) { f.LabelItiClick(); }, 3, 522, [] { return (QWidget*)ventanas().Form2; }},
-        {"Superior", [](Tform0& f) { f.LabelFpSClick(); }, 4, 747, [] { return (QWidget*)ventanas().Form8; }},
-        {"Medio", [](Tform0& f) { f.LabelFPMClick(); }, 5, 972, [] { return (QWidget*)ventanas().Form3; }},
-        {"Basico", [](Tform0& f) { f.LabelFPipClick(); }, 6, 1197, [] { return (QWidget*)ventanas().FIniPro; }},
-        {"Profesiones", [](Tform0& f) { f.LabelProfeClick(); }, 7, 297, [] { return (QWidget*)ventanas().profe; }},
-        {"Consejo", [](Tform0& f) { f.LabelCuesBClick(); }, 8, 522, [] { return (QWidget*)ventanas().FormCon; }},
-        {"Cuestionario", [](Tform0& f) { f.LabelCuesEClick(); }, 9, 747, [] { return (QWidget*)ventanas().Form2; }},
-        {"Asistente", [](Tform0& f) { f.LabelAsistenteClick(); }, 11, 1197, [] { return (QWidget*)ventanas().Form5; }},
+        {"Grados", [](Tform0& f) { f.LabelCarrerasClick(); }, 1, 72, [] { return ventanas().Ventana(IdVentana::Grados); }},
+        {"Catalogo", [](Tform0& f) { f.LabelCatClick(); }, 2, 297, [] { return ventanas().Ventana(IdVentana::Catalogo); }},
+        {"Itinerarios", [](Tform0& f) { f.LabelItiClick(); }, 3, 522, [] { return ventanas().Ventana(IdVentana::Itinerarios); }},
+        {"Superior", [](Tform0& f) { f.LabelFpSClick(); }, 4, 747, [] { return ventanas().Ventana(IdVentana::Superior); }},
+        {"Medio", [](Tform0& f) { f.LabelFPMClick(); }, 5, 972, [] { return ventanas().Ventana(IdVentana::Medio); }},
+        {"Basico", [](Tform0& f) { f.LabelFPipClick(); }, 6, 1197, [] { return ventanas().Ventana(IdVentana::Basico); }},
+        {"Profesiones", [](Tform0& f) { f.LabelProfeClick(); }, 7, 297, [] { return ventanas().Ventana(IdVentana::Profesiones); }},
+        {"Consejo", [](Tform0& f) { f.LabelCuesBClick(); }, 8, 522, [] { return ventanas().Ventana(IdVentana::Consejo); }},
+        {"Cuestionario", [](Tform0& f) { f.LabelCuesEClick(); }, 9, 747, [] { return ventanas().Ventana(IdVentana::Itinerarios); }},
+        {"Asistente", [](Tform0& f) { f.LabelAsistenteClick(); }, 11, 1197, [] { return ventanas().Ventana(IdVentana::Asistente); }},
     };
     return casos;
 }
@@ -379,58 +381,65 @@ INSTANTIATE_TEST_SUITE_P(Principal, PuertasPrincipal, ::testing::Range(0, 10),
                              return std::string(CasosPuerta()[i.param].nombre);
                          });
 
-TEST_F(PruebaPrincipal, LasPuertasPreparanLosControlesDeSuVentana) {
+TEST_F(PruebaPrincipal, LasPuertasPreparanSuVentanaPorSusEntradas) {
     CarpetaPrueba c;
     ASSERT_TRUE(Arrancar(c));
     Tform0& f = F();
     Ventanas& v = ventanas();
-    // Controls the section windows will have; the doors show or hide them by name.
-    auto control = [](QWidget* padre, const char* nombre, bool visible) {
-        auto* w = new QWidget(padre);
-        w->setObjectName(QString::fromLatin1(nombre));
-        w->setVisible(visible);
-        return w;
+    auto abrir = [&](void (Tform0::*puerta)()) {
+        for (QWidget* w : v.EnOrden())
+            if (w != &f) w->hide();
+        f.show();
+        (f.*puerta)();
+        TerminarPuerta();
     };
-    QWidget* lomce = control(v.Form2, "BotLOMCE", false);
-    QWidget* cuestio = control(v.Form2, "botCuestio", true);
-    QWidget* degradado = control(v.Form2, "degradeIti", false);
-    QWidget* fp1 = control(v.Form8, "LabelFP1", false);
-    QWidget* listSel = control(v.FIniPro, "ListSelFp", false);
-    auto* heli = new QTimer(v.Form3);
-    heli->setObjectName(QStringLiteral("heli"));
-    heli->start(100000);
 
-    f.LabelItiClick();
-    TerminarPuerta();
-    EXPECT_FALSE(lomce->isHidden());
-    EXPECT_TRUE(cuestio->isHidden());
+    // The itineraries window as doors 3 and 9 leave it.
+    auto* iti = v.Ventana<TForm2>(IdVentana::Itinerarios);
+    ASSERT_NE(iti, nullptr);
+    iti->BotLOMCE->hide();
+    iti->botCuestio->show();
+    abrir(&Tform0::LabelItiClick);
+    EXPECT_FALSE(iti->BotLOMCE->isHidden());
+    EXPECT_TRUE(iti->botCuestio->isHidden());
+    iti->degradeIti->setGeometry(0, 0, 10, 10);
+    abrir(&Tform0::LabelCuesEClick);
+    EXPECT_TRUE(iti->BotLOMCE->isHidden());
+    EXPECT_FALSE(iti->botCuestio->isHidden());
+    EXPECT_FALSE(iti->degradeIti->isHidden());
+    EXPECT_EQ(iti->degradeIti->geometry(), QRect(QPoint(0, 0), iti->PanelItiner->size()));
 
-    v.Form2->hide();
-    f.show();
-    f.LabelCuesEClick();
-    TerminarPuerta();
-    EXPECT_TRUE(lomce->isHidden());
-    EXPECT_FALSE(cuestio->isHidden());
-    EXPECT_FALSE(degradado->isHidden());
-    EXPECT_EQ(degradado->geometry(), QRect(QPoint(0, 0), v.Form2->size()));
-
-    f.show();
-    f.LabelFpSClick();
-    TerminarPuerta();
-    EXPECT_FALSE(fp1->isHidden());
-
-    f.show();
-    f.LabelFPMClick();
-    TerminarPuerta();
-    EXPECT_FALSE(heli->isActive());
-
-    f.show();
+    // The basic level: the path by title.
     E().PorLugar = true;
-    f.LabelFPipClick();
-    TerminarPuerta();
-    EXPECT_FALSE(listSel->isHidden());
+    E().PorTitulo = false;
+    abrir(&Tform0::LabelFPipClick);
     EXPECT_TRUE(E().PorTitulo);
     EXPECT_FALSE(E().PorLugar);
+
+    // The intermediate level: its menu does not fly in.
+    E().MenuGMAnimado = true;
+    abrir(&Tform0::LabelFPMClick);
+    EXPECT_FALSE(E().MenuGMAnimado);
+
+    // Each door calls its window's entry point before the window is shown.
+    QStringList llamadas;
+    auto anotar = [&](const QString& que, IdVentana id) {
+        llamadas << que + (v.Ventana(id)->isVisible() ? QStringLiteral(" (ya visible)") : QString());
+    };
+    v.entradas.PrepararMenuGrados.Registrar([&] { anotar(QStringLiteral("grados"), IdVentana::Grados); });
+    v.entradas.PrepararSuperior.Registrar([&] { anotar(QStringLiteral("superior"), IdVentana::Superior); });
+    v.entradas.EmpezarProfesiones.Registrar([&] { anotar(QStringLiteral("profesiones"), IdVentana::Profesiones); });
+    v.entradas.PrepararMedio.Registrar([&](bool animado) {
+        anotar(QStringLiteral("medio %1").arg(animado), IdVentana::Medio);
+    });
+    abrir(&Tform0::LabelCarrerasClick);
+    abrir(&Tform0::LabelFpSClick);
+    abrir(&Tform0::LabelFPMClick);
+    abrir(&Tform0::LabelProfeClick);
+    abrir(&Tform0::LabelCatClick);  // the catalogue has none
+    EXPECT_EQ(llamadas, QStringList({"grados", "superior", "medio 0", "profesiones"}));
+    EXPECT_TRUE(v.Ventana(IdVentana::Catalogo)->isVisible());
+    EXPECT_TRUE(mensajes.textos.isEmpty()) << mensajes.textos.join(" | ").toStdString();
 }
 
 TEST_F(PruebaPrincipal, UnClicDuranteElPaseoLoParaYSubeDesdeLaPuerta) {
@@ -454,9 +463,9 @@ TEST_F(PruebaPrincipal, UnClicDuranteElPaseoLoParaYSubeDesdeLaPuerta) {
     EXPECT_EQ(rects.first(), RectanguloZoom(8, 15, tile));
     EXPECT_EQ(rects.first().top(), 305);
     EXPECT_EQ(rects.first().left(), 2 * tile.width() - 7);
-    EXPECT_TRUE(ventanas().FormCon->isVisible());
+    EXPECT_TRUE(ventanas().Ventana(IdVentana::Consejo)->isVisible());
     // The walk does not start again when the window comes back.
-    ventanas().FormCon->hide();
+    ventanas().Ventana(IdVentana::Consejo)->hide();
     f.show();
     EXPECT_FALSE(f.piloto->isActive());
     EXPECT_TRUE(f.isVisible());
@@ -478,7 +487,7 @@ TEST_F(PruebaPrincipal, LosTemporizadoresLlevanLaAnimacionHastaLaSeccion) {
     EXPECT_FALSE(f.piloto->isActive() || f.TimerTexto->isActive());
     f.LabelProfeClick();
     ASSERT_TRUE(esperar([&] { return !f.isVisible(); }));
-    EXPECT_TRUE(ventanas().profe->isVisible());
+    EXPECT_TRUE(ventanas().Ventana(IdVentana::Profesiones)->isVisible());
     EXPECT_FALSE(f.TimerPuerta->isActive() || f.TimerZoom->isActive());
 }
 
@@ -491,16 +500,16 @@ TEST_F(PruebaPrincipal, ElRotuloAbreLosCertificadosSinAnimacion) {
     QTest::mouseClick(f.LabelDejar, Qt::LeftButton);
     EXPECT_EQ(E().PasoAyuda, 0);
     EXPECT_FALSE(f.isVisible());
-    EXPECT_TRUE(ventanas().Certifica->isVisible());
+    EXPECT_TRUE(ventanas().Ventana(IdVentana::Certificados)->isVisible());
     EXPECT_FALSE(f.TimerPuerta->isActive() || f.TimerZoom->isActive());
 
-    ventanas().Certifica->hide();
+    ventanas().Ventana(IdVentana::Certificados)->hide();
     f.show();
     E().PasoAyuda = 5;
     QTest::mouseClick(f.ImageDejar, Qt::LeftButton);
     EXPECT_EQ(E().PasoAyuda, 0);
     EXPECT_FALSE(f.isVisible());
-    EXPECT_TRUE(ventanas().Certifica->isVisible());
+    EXPECT_TRUE(ventanas().Ventana(IdVentana::Certificados)->isVisible());
 }
 
 // ---------------------------------------------------------------------------
@@ -529,9 +538,9 @@ TEST_F(PruebaPrincipal, SalirConNoSeQuedaConElPaseoParado) {
         dialogos.PonerSiguienteAviso(plataforma::RespuestaNo);
         caso.salir(f);
         ASSERT_EQ(dialogos.avisos.size(), 1);
-        EXPECT_EQ(dialogos.avisos[0].data(), ventanas().Form4);
-        EXPECT_EQ(ventanas().Form4->LabelNombre->text(), QStringLiteral("T49"));
-        EXPECT_TRUE(ventanas().Form4->EditNombre->isHidden());
+        EXPECT_EQ(dialogos.avisos[0].data(), ventanas().Aviso());
+        EXPECT_EQ(ventanas().Aviso()->LabelNombre->text(), QStringLiteral("T49"));
+        EXPECT_TRUE(ventanas().Aviso()->EditNombre->isHidden());
         EXPECT_TRUE(f.isVisible());
         EXPECT_FALSE(f.piloto->isActive());
         EXPECT_FALSE(E().Liberado());
@@ -555,7 +564,7 @@ TEST_F(PruebaPrincipal, SalirConSiDetieneTodoLiberaYTermina) {
     for (QTimer* t : {f.piloto, f.TimerTexto, f.TimerPuerta, f.TimerZoom}) EXPECT_FALSE(t->isActive());
     EXPECT_TRUE(E().Liberado());
     EXPECT_TRUE(Aplicacion::Terminada());
-    EXPECT_FALSE(ventanas().Form4->isVisible());
+    EXPECT_FALSE(ventanas().Aviso()->isVisible());
 }
 
 TEST_F(PruebaPrincipal, ConErrorDeArranqueCadaVezQueSeMuestraPregunta) {
@@ -569,7 +578,7 @@ TEST_F(PruebaPrincipal, ConErrorDeArranqueCadaVezQueSeMuestraPregunta) {
     f.show();
     EXPECT_EQ(dialogos.avisos.size(), 1);
     EXPECT_TRUE(f.isVisible());
-    EXPECT_FALSE(ventanas().Bienvenida->isVisible());
+    EXPECT_FALSE(ventanas().Ventana<TBienvenida>(IdVentana::Bienvenida)->isVisible());
     f.hide();
     dialogos.PonerSiguienteAviso(plataforma::RespuestaSi);
     f.show();

@@ -5,7 +5,7 @@
 // window's door 1 to the quit question.
 #include "degrees/fixtura_grados.h"
 
-#include "core/arranque.h"
+#include "app/arranque.h"
 #include "core/aviso.h"
 #include "core/principal.h"
 #include "core/ventanas.h"
@@ -158,7 +158,9 @@ TEST_F(ConDatos, LowScreensGetABorderAndScrollBars) {
         SCOPED_TRACE(caso.alto);
         e.AltoPantalla = caso.alto;
         TForm1 f;
-        EXPECT_EQ(f.size(), QSize(1330, 750));
+        // On a low screen the window fits below the screen's top from its first show.
+        EXPECT_EQ(f.size(), caso.bajo ? TamanoEnPantalla(1330, 750) : QSize(1330, 750));
+        if (caso.bajo) EXPECT_LT(f.height(), caso.alto);
         EXPECT_EQ(f.minimumSize() == f.maximumSize(), !caso.bajo);
         const Qt::ScrollBarPolicy barras = caso.bajo ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
         EXPECT_EQ(f.desplazamiento->verticalScrollBarPolicy(), barras);
@@ -718,8 +720,8 @@ TEST_F(Programa, DoorOneOpensTheMenuAndTheBrowserLeadsToADegree) {
     ASSERT_TRUE(c.valida());
     ASSERT_EQ(Arrancar(*qApp, c.programa(), false).fin, FinArranque::Preparada)
         << mensajes.textos.join(QLatin1Char('\n')).toStdString();
-    Tform0& principal = *ventanas().form0;
-    TForm1& f = *ventanas().Form1;
+    Tform0& principal = *ventanas().Ventana<Tform0>(IdVentana::Principal);
+    TForm1& f = *ventanas().Ventana<TForm1>(IdVentana::Grados);
     principal.show();
     principal.LabelCarrerasClick();
     for (int t = 0; t < 40 && (principal.TimerPuerta->isActive() || principal.TimerZoom->isActive()); ++t) {
@@ -755,7 +757,7 @@ TEST_F(Programa, DoorOneOpensTheMenuAndTheBrowserLeadsToADegree) {
     EXPECT_TRUE(f.isVisible());
     EXPECT_FALSE(Aplicacion::Terminada());
     ASSERT_EQ(dialogos.avisos.size(), 1);
-    EXPECT_EQ(ventanas().Form4->LabelNombre->text(), QStringLiteral("T49"));
+    EXPECT_EQ(ventanas().Aviso()->LabelNombre->text(), QStringLiteral("T49"));
     dialogos.PonerSiguienteAviso(plataforma::RespuestaSi);
     f.close();
     EXPECT_TRUE(Aplicacion::Terminada());

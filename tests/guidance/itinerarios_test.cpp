@@ -5,7 +5,7 @@
 #include "comun/capas_prueba.h"
 #include "comun/carpeta_prueba.h"
 
-#include "core/arranque.h"
+#include "app/arranque.h"
 #include "core/aviso.h"
 #include "core/enlace.h"
 #include "core/principal.h"
@@ -66,11 +66,11 @@ protected:
         return ::Arrancar(App(), c.programa(), false).fin == FinArranque::Preparada;
     }
     static Enlace& E() { return Enlace::actual(); }
-    static TForm2& F() { return *ventanas().Form2; }
+    static TForm2& F() { return *ventanas().Ventana<TForm2>(IdVentana::Itinerarios); }
 
     // Runs a door of the main window to its end.
     static void Puerta(void (Tform0::*etiqueta)()) {
-        Tform0& f = *ventanas().form0;
+        Tform0& f = *ventanas().Ventana<Tform0>(IdVentana::Principal);
         f.show();
         (f.*etiqueta)();
         int tics = 0;
@@ -237,7 +237,9 @@ TEST(VentanaItinerariosPantalla, PantallaBajaConBordeYBarras) {
         {
             TForm2 f;
             EXPECT_TRUE(mensajes.textos.isEmpty()) << mensajes.textos.join(" | ").toStdString();
-            EXPECT_EQ(f.size(), QSize(1330, 750));
+            // On a low screen the window fits below the screen's top from its first show.
+            EXPECT_EQ(f.size(), caso.bajo ? TamanoEnPantalla(1330, 750) : QSize(1330, 750));
+            if (caso.bajo) EXPECT_LT(f.height(), caso.alto);
             EXPECT_EQ(f.minimumSize() == f.maximumSize(), !caso.bajo);
             const Qt::ScrollBarPolicy barras = caso.bajo ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
             ASSERT_NE(f.desplazamiento, nullptr);
@@ -292,7 +294,7 @@ TEST_F(PruebaVentanaItinerarios, LasPuertas3Y9) {
     // Leaving returns to the main window; the diagram button leads to the diagram.
     f.BitAcabarLogseClick();
     EXPECT_FALSE(f.isVisible());
-    EXPECT_TRUE(ventanas().form0->isVisible());
+    EXPECT_TRUE(ventanas().Ventana<Tform0>(IdVentana::Principal)->isVisible());
 
     Puerta(&Tform0::LabelCuesEClick);
     EXPECT_TRUE(f.isVisible());
@@ -306,7 +308,7 @@ TEST_F(PruebaVentanaItinerarios, LasPuertas3Y9) {
     E().ModoAsistente = true;
     f.BitAcabarLogseClick();
     EXPECT_FALSE(f.isVisible());
-    EXPECT_TRUE(reinterpret_cast<QWidget*>(ventanas().Form5)->isVisible());
+    EXPECT_TRUE(ventanas().Ventana(IdVentana::Asistente)->isVisible());
 }
 
 TEST_F(PruebaVentanaItinerarios, LaChicaEscribeUnaLineaCadaTic) {
@@ -324,7 +326,7 @@ TEST_F(PruebaVentanaItinerarios, LaChicaEscribeUnaLineaCadaTic) {
     EXPECT_EQ(f.LabelAyu[2]->text(), QStringLiteral("T208"));
     EXPECT_EQ(f.LabelAyu[3]->text(), QString());
     EXPECT_EQ(E().PasoAyuda, 2);
-    EXPECT_EQ(E().BitmapAyuda.size(), ventanas().form0->ImageList1.value(1).size());
+    EXPECT_EQ(E().BitmapAyuda.size(), ventanas().Ventana<Tform0>(IdVentana::Principal)->ImageList1.value(1).size());
     EXPECT_EQ(TerminarAyuda(), (QStringList{"T207", "T208", "T209", "T210", "T211", "T212", "", ""}));
     EXPECT_FALSE(f.TimerAyuda->isActive());
     EXPECT_EQ(E().PasoAyuda, 0);
@@ -422,7 +424,7 @@ TEST_F(PruebaVentanaItinerarios, ElTestCortoSuspendidoLlevaAlCuestionarioDeGrado
 
     f.BotContinuarClick();
     EXPECT_TRUE(E().ModoCuestionarioGM);
-    EXPECT_TRUE(reinterpret_cast<QWidget*>(ventanas().Form3)->isVisible());
+    EXPECT_TRUE(ventanas().Ventana(IdVentana::Medio)->isVisible());
     EXPECT_TRUE(f.isVisible());  // the itineraries window stays beneath
     EXPECT_TRUE(f.BotContinuar->isHidden());
     EXPECT_TRUE(f.PanelCuestio->isHidden());
@@ -556,7 +558,7 @@ TEST_F(PruebaVentanaItinerarios, DeLaPuerta9AlInformeGuardado) {
     pagina = plataforma::PaginaGrabada();
     f.ImpResulClick();
     EXPECT_EQ(dialogos.avisos.size(), 2);
-    EXPECT_EQ(ventanas().Form4->LabelNombre->text(), QStringLiteral("T339"));
+    EXPECT_EQ(ventanas().Aviso()->LabelNombre->text(), QStringLiteral("T339"));
     EXPECT_EQ(e.NombreAlumno, QStringLiteral("Ana Peña"));
     ASSERT_EQ(pagina.documentos, 1);
     QStringList negritas;
@@ -623,7 +625,7 @@ TEST_F(PruebaVentanaItinerarios, DeLaPuerta9AlInformeGuardado) {
     EXPECT_FALSE(f.PanelMenu->isHidden());
     dialogos.PonerSiguienteAviso(plataforma::RespuestaSi);
     f.BotCuestio3Click();
-    EXPECT_EQ(ventanas().Form4->LabelNombre->text(), QStringLiteral("T329"));
+    EXPECT_EQ(ventanas().Aviso()->LabelNombre->text(), QStringLiteral("T329"));
     EXPECT_TRUE(e.NombreAlumno.isEmpty());
     EXPECT_TRUE(f.AvisoLimitePendiente);
     EXPECT_EQ(f.Gcuestio->rowCount(), 36);
@@ -655,7 +657,7 @@ TEST_F(PruebaVentanaItinerarios, LaListaDibujadaConMarcoIconosYColores) {
     const qreal escala = arriba.devicePixelRatio();
     arriba = arriba.scaled(qRound(arriba.width() / escala), qRound(arriba.height() / escala));
     EXPECT_TRUE(hayRojizo(arriba, QRect(0, 50, 3, 60)));
-    const QImage icono = ventanas().form0->ImageListIconos.value(IconoItinerario(1));
+    const QImage icono = ventanas().Ventana<Tform0>(IdVentana::Principal)->ImageListIconos.value(IconoItinerario(1));
     ASSERT_FALSE(icono.isNull());
     const QRect fila10 = f.ListresCues->visualItemRect(f.ListresCues->item(9));
     // The icon's own colours (not white) fill part of that span; an empty line's
@@ -735,11 +737,11 @@ TEST_F(PruebaVentanaItinerarios, ElMenuAbreElCuestionarioDeGradoMedioYElDiagrama
     EXPECT_TRUE(E().NombreAlumno.isEmpty());
     EXPECT_TRUE(E().ModoCuestionarioGM);
     EXPECT_FALSE(f.isVisible());
-    EXPECT_TRUE(reinterpret_cast<QWidget*>(ventanas().Form3)->isVisible());
+    EXPECT_TRUE(ventanas().Ventana(IdVentana::Medio)->isVisible());
     Puerta(&Tform0::LabelItiClick);
     f.BotLOMCEClick();
     EXPECT_FALSE(f.isVisible());
-    EXPECT_TRUE(reinterpret_cast<QWidget*>(ventanas().Flomce)->isVisible());
+    EXPECT_TRUE(ventanas().Ventana(IdVentana::Sistema)->isVisible());
 }
 
 TEST_F(PruebaVentanaItinerarios, LaPreguntaDeSalir) {
@@ -753,9 +755,9 @@ TEST_F(PruebaVentanaItinerarios, LaPreguntaDeSalir) {
     dialogos.PonerSiguienteAviso(plataforma::RespuestaNo);
     f.close();
     EXPECT_TRUE(f.isVisible());
-    EXPECT_EQ(ventanas().Form4->LabelNombre->text(), QStringLiteral("T49"));
-    EXPECT_TRUE(ventanas().Form4->EditNombre->isHidden());
-    EXPECT_NE(ventanas().Form4->EditNombre->text(), QStringLiteral("Ana"));
+    EXPECT_EQ(ventanas().Aviso()->LabelNombre->text(), QStringLiteral("T49"));
+    EXPECT_TRUE(ventanas().Aviso()->EditNombre->isHidden());
+    EXPECT_NE(ventanas().Aviso()->EditNombre->text(), QStringLiteral("Ana"));
     EXPECT_EQ(dialogos.nombresAviso.size(), 1u);
     dialogos.nombresAviso.clear();
     EXPECT_FALSE(E().Liberado());
