@@ -48,6 +48,16 @@ protected:
         }
     }
 
+    // The strongest answer of an item (the one with the most stars: "Sí",
+    // "Siempre", "Muy bien", "Mucho"), or 1 for an item that is not cycled.
+    static int Fuerte(const EstadoPreguntas& p, int i) { return std::max(1, RespuestasDelTipo(p.TiposRespuesta[i])); }
+    static bool EnFila(const Enlace& e, int fila, int item) {
+        const auto& f = e.CuestioEso[fila];
+        for (int j = 1; j <= f[0]; ++j)
+            if (f[j] == item) return true;
+        return false;
+    }
+
     Enlace e;
     TextosItinerarios t;
     plataforma::MensajesGrabados mensajes;
@@ -151,6 +161,48 @@ TEST_F(MuestraItinerarios, ElCuestionarioSeContestaDePrincipioAFin) {
         for (const QString& l : titulos)
             if (!l.isEmpty() && !l.startsWith(QStringLiteral("- ")) && !l.startsWith(QStringLiteral("   "))) ++estudios;
         EXPECT_GE(estudios, 1) << titulos.join(" | ").toStdString();
+    }
+}
+
+// Every item that can be answered gives its most points to its strongest
+// answer: a pupil who answers "Mucho" or "Siempre" never scores less than one
+// who answers "Bastante" or "A menudo".
+TEST_F(MuestraItinerarios, LaRespuestaMasFuerteDeCadaElementoEsLaQueMasPuntua) {
+    EstadoPreguntas p;
+    p.Llenar(e, 1, e.NumCuestion);
+    for (int i = 1; i <= e.NumCuestion; ++i) {
+        SCOPED_TRACE(i);
+        const int n = RespuestasDelTipo(p.TiposRespuesta[i]);
+        if (n == 0) continue;  // shown, never cycled
+        const double fuerte = PuntosRespuesta(n, p.ClasesPeso[i], p.TiposRespuesta[i]);
+        EXPECT_GT(fuerte, 0.0) << e.TablaCuestion[i].toStdString();
+        for (int a = 1; a < n; ++a)
+            EXPECT_LT(PuntosRespuesta(a, p.ClasesPeso[i], p.TiposRespuesta[i]), fuerte)
+                << "answer " << a << ": " << e.TablaCuestion[i].toStdString();
+    }
+}
+
+// A pupil keen on one itinerary, and on nothing else, finds it first in both
+// rankings: the whole questionnaire's and the second part's. Two pupils: one who
+// gives the strongest answer to that itinerary's items and the weakest to every
+// other, and a good student who also answers the whole first part at its best.
+TEST_F(MuestraItinerarios, QuienPrefiereUnItinerarioLoEncuentraPrimero) {
+    for (const bool buenEstudiante : {false, true}) {
+        for (int k = 1; k <= kNumItinerarios; ++k) {
+            SCOPED_TRACE(::testing::Message() << "itinerary " << k << (buenEstudiante ? ", good student" : ""));
+            EstadoPreguntas p;
+            p.Llenar(e, 1, e.NumCuestion);
+            for (int i = 1; i <= e.NumCuestion; ++i)
+                p.Respuestas[i] = EnFila(e, k, i) || (buenEstudiante && i <= kPreguntasCorto) ? Fuerte(p, i) : 1;
+            const ResultadoCompleto r = ResultadosCompletos(e, t, p, e.NumCuestion);
+            ASSERT_EQ(r.indice.size(), size_t(kNumItinerarios + 1));
+            EXPECT_EQ(r.indice[1], k) << r.ranking[1].toStdString();
+            EXPECT_EQ(r.indice2[1], k) << r.ranking2[1].toStdString();
+            // Ahead by its mark as shown, not by a tie that the itinerary order breaks.
+            for (int j = 1; j <= kNumItinerarios; ++j)
+                if (j != k) EXPECT_GT(Decimas(r.A[k]), Decimas(r.A[j])) << "itinerary " << j;
+            EXPECT_GE(Decimas(r.B[k]), 95);
+        }
     }
 }
 
