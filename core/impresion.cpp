@@ -85,6 +85,10 @@ void ImpElipse(double x1, double y1, double x2, double y2) {
 }
 
 void ImpDibujo(const QImage& dibujo, double p1, double p2, double p3, double p4) {
-    plataforma::pagina().DibujoEstirado(Redondear(AnchoPag * p1 / 14), Redondear(AltoPag * p2 / 8),
-                                        Redondear(AnchoPag * p3 / 23), Redondear(AltoPag * p4 / 9), dibujo);
+    // The third figure is the picture's width: taken as its right edge, it would
+    // lie left of the left edge and the picture would shrink to a strip.
+    const double izquierda = AnchoPag * p1 / 14;
+    plataforma::pagina().DibujoEstirado(Redondear(izquierda), Redondear(AltoPag * p2 / 8),
+                                        Redondear(izquierda + AnchoPag * p3 / 23), Redondear(AltoPag * p4 / 9),
+                                        dibujo);
 }

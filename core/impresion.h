@@ -49,6 +49,6 @@ void ImpTextoDerecha(const QString& texto);
 void ImpRectangulo(double x1, double y1, double x2, double y2);
 void ImpElipse(double x1, double y1, double x2, double y2);
 
-// The picture stretched into the device rectangle whose left, top, right and bottom
-// are AnchoPag x p1 / 14, AltoPag x p2 / 8, AnchoPag x p3 / 23 and AltoPag x p4 / 9.
+// The picture stretched into the device rectangle whose left is AnchoPag x p1 / 14,
+// top AltoPag x p2 / 8, width AnchoPag x p3 / 23 and bottom AltoPag x p4 / 9.
 void ImpDibujo(const QImage& dibujo, double p1, double p2, double p3, double p4);

@@ -7,6 +7,7 @@
 #include "platform/pagina.h"
 #include "platform/pagina_qt.h"
 
+#include <QImage>
 #include <QMap>
 #include <QPrinter>
 #include <QProcess>
@@ -135,8 +136,8 @@ TEST_F(ImpresionModulo, RectanguloElipseYDibujo) {
     EXPECT_EQ(pagina.Descripciones().mid(1), (QStringList{
                                                  "Rectangulo(300,60,6120,480)",
                                                  "Elipse(6240,60,6660,480)",
-                                                 // 6840*0.6/14, 4800*0.13/8, 6840*0.95/23, 4800*0.68/9
-                                                 "Dibujo(293,78,283,363) 40x48",
+                                                 // 6840*0.6/14, 4800*0.13/8, that + 6840*0.95/23, 4800*0.68/9
+                                                 "Dibujo(293,78,576,363) 40x48",
                                              }));
 }
 
@@ -295,8 +296,8 @@ TEST_F(ImpresionListas, CabeceraVerticalExacta) {
                               "NombreFuente(\"Courier New\")",
                               "Negrita(1)",
                               "Rectangulo(300,60,4380,480)",
-                              // 4800*0.8/14, 0, 4800*0.99/23, 6840*0.66/9
-                              "Dibujo(274,0,207,502) 40x48",
+                              // 4800*0.8/14, 0, that + 4800*0.99/23, 6840*0.66/9
+                              "Dibujo(274,0,481,502) 40x48",
                               "ColorPincel(#ffffff)",
                               "TamanoFuente(10)",
                               "MoverA(4350,120)",
@@ -326,7 +327,7 @@ TEST_F(ImpresionListas, CabeceraApaisadaExactaSinNumeroEnUnaPagina) {
                               "NombreFuente(\"Arial\")",
                               "Negrita(1)",
                               "Rectangulo(300,60,6120,480)",
-                              "Dibujo(293,78,283,363) 40x48",
+                              "Dibujo(293,78,576,363) 40x48",
                               "ColorPincel(#ffffff)",
                               "TamanoFuente(10)",
                               "MoverA(6090,120)",
@@ -605,7 +606,10 @@ protected:
     void TearDown() override { plataforma::instalarPagina(nullptr); }
 
     // Prints with the given routine to a PDF file and reads it back page by page.
-    QStringList Imprimir(const std::function<bool(Enlace&)>& rutina, int* paginas) {
+    // `disposicion` and `area`, when given, receive the printer's page layout and
+    // printable area as it printed.
+    QStringList Imprimir(const std::function<bool(Enlace&)>& rutina, int* paginas,
+                         QPageLayout* disposicion = nullptr, QSize* area = nullptr) {
         const QString pdf = dir.filePath(QStringLiteral("informe.pdf"));
         QPrinter impresora(QPrinter::HighResolution);
         impresora.setOutputFormat(QPrinter::PdfFormat);
@@ -615,6 +619,8 @@ protected:
         plataforma::instalarPagina(&p);
         EXPECT_TRUE(rutina(e));
         plataforma::instalarPagina(nullptr);
+        if (disposicion) *disposicion = impresora.pageLayout();
+        if (area) *area = QSize(impresora.width(), impresora.height());
 
         bool ok = false;
         const QString info = Poppler(QStringLiteral("pdfinfo"), {pdf}, &ok);
@@ -630,6 +636,78 @@ protected:
     QTemporaryDir dir;
     Enlace e;
 };
+
+// The header's picture as the printed page shows it: page 1 rendered with
+// pdftoppm, the picture (all blue in this test) found by its colour and compared
+// with where the layout puts it, inside the header's frame.
+struct CasoCabeceraPdf {
+    const char* nombre;
+    bool apaisada;
+    double p1, p2, p3, p4;  // the header's picture figures
+    double marcoIzquierda;  // the frame's left edge, in inches
+};
+
+void PrintTo(const CasoCabeceraPdf& c, std::ostream* os) { *os << c.nombre; }
+
+class CabeceraPdf : public ImpresionPdf, public ::testing::WithParamInterface<CasoCabeceraPdf> {};
+
+TEST_P(CabeceraPdf, ElDibujoOcupaSuSitioDentroDelMarco) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+        GTEST_SKIP() << "poppler-utils (pdftoppm) is not installed";
+    const CasoCabeceraPdf& c = GetParam();
+    const int n = c.apaisada ? 75 : 3;
+    for (int k = 1; k <= n; ++k) e.ListaImpresion.poner(k, QStringLiteral("Línea %1").arg(k));
+    int paginas = 0;
+    QPageLayout disposicion;
+    QSize area;
+    Imprimir([&](Enlace& x) { return c.apaisada ? x.ImprimirColumnas(x.ListaImpresion, n, false)
+                                                : x.ImprimirLista(x.ListaImpresion, n, false, 10); },
+             &paginas, &disposicion, &area);
+    ASSERT_EQ(paginas, 1);
+    constexpr int kPpp = 100;  // the rendering's resolution
+    bool ok = false;
+    const QString png = dir.filePath(QStringLiteral("pagina"));
+    Poppler(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(kPpp), QStringLiteral("-f"),
+                                         QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                                         QStringLiteral("-png"), QStringLiteral("-singlefile"),
+                                         dir.filePath(QStringLiteral("informe.pdf")), png},
+            &ok);
+    ASSERT_TRUE(ok);
+    const QImage pagina(png + QStringLiteral(".png"));
+    ASSERT_FALSE(pagina.isNull());
+    QRect azul;
+    for (int y = 0; y < pagina.height(); ++y)
+        for (int x = 0; x < pagina.width(); ++x) {
+            const QColor p = pagina.pixelColor(x, y);
+            if (p.blue() > 180 && p.red() < 60 && p.green() < 60) azul |= QRect(x, y, 1, 1);
+        }
+    ASSERT_FALSE(azul.isEmpty()) << "the header's picture is not on the page";
+    // Where the layout puts it, in device pixels of the printable area (1200 dpi),
+    // then on the rendered page.
+    const int ppp = 1200;
+    const QRect imprimible = disposicion.paintRectPixels(ppp);
+    const double w = area.width(), h = area.height();
+    const double izquierda = w * c.p1 / 14;
+    auto enPagina = [&](double v, int origen) { return (origen + std::round(v)) * kPpp / ppp; };
+    const double x1 = enPagina(izquierda, imprimible.left());
+    const double x2 = enPagina(izquierda + w * c.p3 / 23, imprimible.left());
+    const double y1 = enPagina(h * c.p2 / 8, imprimible.top());
+    const double y2 = enPagina(h * c.p4 / 9, imprimible.top());
+    EXPECT_NEAR(azul.left(), x1, 2);
+    EXPECT_NEAR(azul.right() + 1, x2, 2);
+    EXPECT_NEAR(azul.top(), y1, 2);
+    EXPECT_NEAR(azul.bottom() + 1, y2, 2);
+    // A picture a third of an inch wide whose right part lies inside the frame.
+    EXPECT_GT(azul.width(), kPpp / 3);
+    const double marco = enPagina(c.marcoIzquierda * ppp, imprimible.left());
+    EXPECT_GT(azul.right() - marco, azul.width() / 2) << "frame at " << marco << ", picture " << azul.left() << ".."
+                                                     << azul.right();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cabeceras, CabeceraPdf,
+                         ::testing::Values(CasoCabeceraPdf{"Vertical", false, 0.8, 0.0, 0.99, 0.66, 0.5},
+                                           CasoCabeceraPdf{"Apaisada", true, 0.6, 0.13, 0.95, 0.68, 0.5}),
+                         [](const ::testing::TestParamInfo<CasoCabeceraPdf>& i) { return std::string(i.param.nombre); });
 
 TEST_F(ImpresionPdf, TresColumnasEnDosPaginasApaisadas) {
     for (int k = 1; k <= 151; ++k) e.ListaImpresion.poner(k, QStringLiteral("Línea %1 ñandú").arg(k, 3, 10, QLatin1Char('0')));
