@@ -1,13 +1,13 @@
 #include "core/enlace.h"
 
 #include "core/capacidades_textos.h"
+#include "core/escritura.h"
 #include "platform/mensajes.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
-#include <QSaveFile>
 
 #include <exception>
 
@@ -275,18 +275,23 @@ void Enlace::LeerCentro(const QString& ruta) {
     }
 }
 
-bool Enlace::GrabarIdioma(const QString& ruta) {
-    // The record is replaced through a temporary file, so a write that fails at any
-    // point leaves the old record as it was.
-    bool ok = !SoloLectura && RegistroCentro.size() == kTamRegistro;
-    if (ok) {
+bool Enlace::GrabarIdioma(const QString& ruta, std::uint8_t codigo) {
+    // The record kept from start-up is written back with only the language byte
+    // changed; the running program keeps its own language (Idioma) until the next
+    // start. A failure at any step leaves the old record on disk as it was.
+    QString motivo;
+    bool ok = false;
+    if (SoloLectura) {
+        motivo = QStringLiteral("la carpeta de datos es de solo lectura");
+    } else if (RegistroCentro.size() != kTamRegistro) {
+        motivo = QStringLiteral("no se ha leído el registro del centro");
+    } else {
         QByteArray registro = RegistroCentro;
-        registro[kPosIdioma] = static_cast<char>(Idioma);
-        QSaveFile f(ruta);
-        ok = f.open(QIODevice::WriteOnly) && f.write(registro) == registro.size() && f.commit();
+        registro[kPosIdioma] = static_cast<char>(codigo);
+        ok = EscribirFicheroSeguro(ruta, registro, &motivo);
         if (ok) RegistroCentro = registro;
     }
-    if (!ok) plataforma::mensajes().Mostrar(QStringLiteral("Lo siento. No puedo grabar."));
+    if (!ok) plataforma::mensajes().Mostrar(QStringLiteral("Lo siento. No puedo grabar.\n") + motivo);
     return ok;
 }
 

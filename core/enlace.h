@@ -129,7 +129,11 @@ public:
     // --- data folder, settings record, interface texts
     bool ProbarEscritura(const QString& ruta);
     void LeerCentro(const QString& ruta);
-    bool GrabarIdioma(const QString& ruta);
+    // Stores the language code in the settings record at `ruta` (byte 58 of the
+    // record read at start-up); Idioma, the running language, does not change.
+    // False, with "Lo siento. No puedo grabar." and the reason shown, when the
+    // record cannot be written; the old record then stays as it was.
+    bool GrabarIdioma(const QString& ruta, std::uint8_t codigo);
     void CargarTextos(const QString& ruta, TablaLineas75& tabla);
     void AsignarTextos();
     // Interface text n (empty for a line no text uses).

@@ -1,8 +1,5 @@
 #include "guidance/cuestionario_datos.h"
 
-#include <QFileInfo>
-#include <QSaveFile>
-
 #include <algorithm>
 #include <cmath>
 
@@ -407,27 +404,4 @@ QString NombreFicheroPropuesto(const QString& nombre) {
     if (r.isEmpty()) return {};
     if (!r.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive)) r += QStringLiteral(".TXT");
     return r;
-}
-
-bool GrabarInforme(const QString& ruta, const QByteArray& bytes, QString* error) {
-    if (ruta.isEmpty()) {
-        if (error) *error = QStringLiteral("sin nombre de fichero");
-        return false;
-    }
-    QSaveFile f(ruta);
-    if (!f.open(QIODevice::WriteOnly)) {
-        if (error) *error = f.errorString();
-        return false;
-    }
-    if (f.write(bytes) != bytes.size()) {
-        if (error) *error = f.errorString();
-        f.cancelWriting();
-        f.commit();
-        return false;
-    }
-    if (!f.commit()) {
-        if (error) *error = f.errorString();
-        return false;
-    }
-    return true;
 }

@@ -136,6 +136,3 @@ QString NombreEscrito(const QString& texto);
 // path separators or characters file systems refuse, ".TXT" added when it has no
 // such ending; empty when nothing is left.
 QString NombreFicheroPropuesto(const QString& nombre);
-// Writes the bytes through a temporary file that replaces the target only when
-// complete. False (and the reason in `error`) when it could not be written.
-bool GrabarInforme(const QString& ruta, const QByteArray& bytes, QString* error = nullptr);

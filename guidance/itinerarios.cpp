@@ -4,6 +4,7 @@
 
 #include "core/aviso.h"
 #include "core/enlace.h"
+#include "core/escritura.h"
 #include "core/principal.h"
 #include "core/ventanas.h"
 #include "platform/botondegradado.h"
@@ -695,8 +696,10 @@ void TForm2::grabarClick() {
                                                             QStringLiteral("TXT"),
                                                             QStringLiteral("Texto (*.TXT *.txt)"));
     if (ruta.isEmpty()) return;
+    // A failed save (a full disk, a read-only folder) keeps the old file and says why;
+    // neither the file name nor the "saved" help is taken.
     QString error;
-    if (!GrabarInforme(ruta, TextoInforme(e.ListaImpresion, n), &error)) {
+    if (!EscribirFicheroSeguro(ruta, TextoInforme(e.ListaImpresion, n), &error)) {
         plataforma::mensajes().Mostrar(QStringLiteral("No se ha podido grabar ") + ruta + QStringLiteral(": ") + error);
         return;
     }

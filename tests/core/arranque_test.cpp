@@ -3,6 +3,7 @@
 // cover, the main window closing the splash, and the guard around a window's
 // creation.
 #include "comun/carpeta_prueba.h"
+#include "comun/escritura_prueba.h"
 
 #include "app/arranque.h"
 #include "core/asistente.h"
@@ -34,13 +35,11 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
-#include <QProcess>
 #include <QProgressBar>
 #include <QScreen>
 #include <QTimer>
@@ -50,10 +49,6 @@
 #include <functional>
 #include <ostream>
 #include <memory>
-
-#include <grp.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -745,89 +740,35 @@ TEST_F(PruebaArranque, CerrarProgramaDestruyeLasVentanasYLosDatos) {
 // ---------------------------------------------------------------------------
 // A read-only data folder
 
-// Makes a tree read-only (folders 0555, files 0444) or gives write access back.
-void Permisos(const QString& raiz, bool soloLectura) {
-    QDirIterator it(raiz, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
-    QStringList entradas{raiz};
-    while (it.hasNext()) entradas << it.next();
-    for (const QString& r : entradas) {
-        const bool carpeta = QFileInfo(r).isDir();
-        ::chmod(QFile::encodeName(r).constData(), soloLectura ? (carpeta ? 0555 : 0444) : (carpeta ? 0755 : 0644));
+// The start-up succeeds in read-only mode, with no message; saving a new language
+// then fails with its message and leaves the record as it was.
+TEST_F(PruebaArranque, CarpetaDeSoloLecturaArrancaIgual) {
+    CarpetaPrueba c;
+    comun::ArbolSoloLectura bloqueo;
+    QString programa;
+    if (comun::EsRelanzado()) {
+        programa = comun::DatoRelanzado();
+    } else {
+        ASSERT_TRUE(c.valida());
+        programa = c.programa();
+        bloqueo.Bloquear(c.datos());
+        COMO_NADIE_SI_NO_DETIENEN(c.ruta(QStringLiteral("clave25")), programa);
     }
-}
-
-bool PuedeEscribir(const QString& ruta) {
-    QFile f(ruta);
-    return f.open(QIODevice::ReadWrite);
-}
-
-// The checks of a start-up on a read-only folder (in this process or the child).
-void ComprobarArranqueSoloLectura(const QString& programa, MensajesAlRegistro& mensajes) {
     const QString clave = programa + QStringLiteral("/varmeta24_25/clave25");
-    ASSERT_FALSE(PuedeEscribir(clave)) << "the folder is still writable";
+    QFile original(clave);
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    const QByteArray antes = original.readAll();
+    original.close();
     const ResultadoArranque r = ::Arrancar(App(), programa, false);
     EXPECT_EQ(r.fin, FinArranque::Preparada);
     EXPECT_TRUE(mensajes.textos.isEmpty()) << mensajes.textos.join(" | ").toStdString();
     EXPECT_TRUE(Enlace::actual().SoloLectura);
     EXPECT_EQ(ventanas().EnOrden().size(), 18);
-    // Saving a new language then fails with its message, and the record stays.
-    Enlace::actual().Idioma = 1;
-    EXPECT_FALSE(Enlace::actual().GrabarIdioma(clave));
-    EXPECT_EQ(mensajes.textos, QStringList{QStringLiteral("Lo siento. No puedo grabar.")});
-}
-
-constexpr const char* kVariableHijo = "VARMETA_ARRANQUE_SOLO_LECTURA";
-
-TEST_F(PruebaArranque, CarpetaDeSoloLecturaArrancaIgual) {
-    CarpetaPrueba c;
-    ASSERT_TRUE(c.valida());
-    // The folder of the program must be reachable by an unprivileged user.
-    ::chmod(QFile::encodeName(c.programa()).constData(), 0755);
-    Permisos(c.datos(), true);
-    struct Restaurar {
-        QString raiz;
-        ~Restaurar() { Permisos(raiz, false); }
-    } restaurar{c.datos()};
-
-    if (!PuedeEscribir(c.ruta(QStringLiteral("clave25")))) {
-        ComprobarArranqueSoloLectura(c.programa(), mensajes);
-        return;
-    }
-    // Permissions do not stop this user (root): run the same checks in a child
-    // process of this test program that drops to the unprivileged user "nobody".
-    if (::geteuid() != 0) GTEST_SKIP() << "the folder stays writable for this user, and it is not root";
-    QProcess hijo;
-    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
-    entorno.insert(QString::fromLatin1(kVariableHijo), c.programa());
-    entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    entorno.insert(QStringLiteral("HOME"), QStringLiteral("/tmp"));
-    entorno.insert(QStringLiteral("XDG_RUNTIME_DIR"), QDir::tempPath());
-    hijo.setProcessEnvironment(entorno);
-    hijo.setProcessChannelMode(QProcess::MergedChannels);
-    hijo.setChildProcessModifier([] {
-        const gid_t nadie = 65534;
-        if (::setgroups(0, nullptr) != 0 || ::setgid(nadie) != 0 || ::setuid(nadie) != 0) ::_exit(77);
-    });
-    hijo.start(QCoreApplication::applicationFilePath(),
-               {QStringLiteral("--gtest_filter=ArranqueHijo.SoloLecturaSinPrivilegios")});
-    if (!hijo.waitForStarted(10000)) GTEST_SKIP() << "cannot start the child process: " << hijo.errorString().toStdString();
-    ASSERT_TRUE(hijo.waitForFinished(120000));
-    const QString salida = QString::fromLocal8Bit(hijo.readAll());
-    if (hijo.exitCode() == 77) GTEST_SKIP() << "cannot drop to the user nobody";
-    EXPECT_EQ(hijo.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(hijo.exitCode(), 0) << salida.toStdString();
-    EXPECT_TRUE(salida.contains(QStringLiteral("[       OK ] ArranqueHijo.SoloLecturaSinPrivilegios")))
-        << salida.toStdString();
-}
-
-// Runs only as the child of CarpetaDeSoloLecturaArrancaIgual, as an unprivileged user.
-class ArranqueHijo : public PruebaArranque {};
-
-TEST_F(ArranqueHijo, SoloLecturaSinPrivilegios) {
-    const QString programa = qEnvironmentVariable(kVariableHijo);
-    if (programa.isEmpty())
-        GTEST_SKIP() << "part of PruebaArranque.CarpetaDeSoloLecturaArrancaIgual, run by it as another user";
-    ComprobarArranqueSoloLectura(programa, mensajes);
+    EXPECT_FALSE(Enlace::actual().GrabarIdioma(clave, 1));
+    EXPECT_EQ(mensajes.textos,
+              QStringList{QStringLiteral("Lo siento. No puedo grabar.\nla carpeta de datos es de solo lectura")});
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    EXPECT_EQ(original.readAll(), antes);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The centre's settings record, the interface texts and the start-up of the
 // shared data on a small complete folder, and the release at exit.
+#include "comun/escritura_prueba.h"
 #include "core/enlace.h"
 #include "fixtura.h"
 
@@ -166,9 +167,10 @@ TEST_F(EnlaceCentro, GrabarIdiomaChangesByteFiftyEightOnly) {
     const QString ruta = Fichero("clave25", reg);
     ASSERT_TRUE(e->ProbarEscritura(ruta));
     e->LeerCentro(ruta);
-    e->Idioma = 2;
-    EXPECT_TRUE(e->GrabarIdioma(ruta));
+    EXPECT_TRUE(e->GrabarIdioma(ruta, 2));
     EsperaSinMensajes();
+    EXPECT_EQ(e->Idioma, 0);  // the running program keeps its language
+    EXPECT_EQ(e->CarpetaIdioma, QString("cas/"));
     QByteArray esperado = reg;
     esperado[58] = 2;
     const QByteArray escrito = Leer(ruta);
@@ -189,11 +191,16 @@ TEST_F(EnlaceCentro, GrabarIdiomaWritesTheRecordKeptFromStartUp) {
     const QString ruta = Fichero("clave25", reg);
     e->LeerCentro(ruta);
     Escribir(ruta, Registro("Otro contenido", 3, '#'));  // changed on disk meanwhile
-    e->Idioma = 0;
-    EXPECT_TRUE(e->GrabarIdioma(ruta));
+    EXPECT_TRUE(e->GrabarIdioma(ruta, 0));
     QByteArray esperado = reg;
     esperado[58] = 0;
     EXPECT_EQ(Leer(ruta), esperado);
+    EXPECT_EQ(e->Idioma, 1);
+    // A second save starts from the record as it was last written.
+    EXPECT_TRUE(e->GrabarIdioma(ruta, 3));
+    esperado[58] = 3;
+    EXPECT_EQ(Leer(ruta), esperado);
+    EXPECT_EQ(e->RegistroCentro, esperado);
 }
 
 TEST_F(EnlaceCentro, GrabarIdiomaFailureKeepsTheOldRecord) {
@@ -202,26 +209,27 @@ TEST_F(EnlaceCentro, GrabarIdiomaFailureKeepsTheOldRecord) {
         const char* nombre;
         std::function<QString()> preparar;  // returns the path to write
         bool conRegistro;                   // an old record stays at the path
+        const char* motivo;                 // what the message says after its first line
     } casos[] = {
         {"read-only mode", [&] {
              e->SoloLectura = true;
              return Ruta("clave25");
-         }, true},
+         }, true, "la carpeta de datos es de solo lectura"},
         {"read-only after a failed probe", [&] {
              e->SoloLectura = false;
              EXPECT_FALSE(e->ProbarEscritura(Ruta("no_hay/clave25")));
              return Ruta("clave25");
-         }, true},
+         }, true, "la carpeta de datos es de solo lectura"},
         {"a folder in its place", [&] {
              e->SoloLectura = false;
              QFile::remove(Ruta("clave25"));
              QDir().mkpath(Ruta("clave25"));
              return Ruta("clave25");
-         }, false},
+         }, false, "hay una carpeta con ese nombre"},
         {"a missing folder", [&] {
              e->SoloLectura = false;
              return Ruta("no_existe/clave25");
-         }, false},
+         }, false, "la carpeta no existe"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -231,12 +239,46 @@ TEST_F(EnlaceCentro, GrabarIdiomaFailureKeepsTheOldRecord) {
         e->LeerCentro(origen);
         ASSERT_EQ(e->Idioma, 1);
         const QString ruta = c.preparar();
-        e->Idioma = 3;
-        EXPECT_FALSE(e->GrabarIdioma(ruta));
-        EXPECT_EQ(Mensajes(), QStringList{"Lo siento. No puedo grabar."});
+        EXPECT_FALSE(e->GrabarIdioma(ruta, 3));
+        const QStringList m = Mensajes();
+        ASSERT_EQ(m.size(), 1);
+        EXPECT_TRUE(m[0].startsWith("Lo siento. No puedo grabar.\n")) << S(m[0]);
+        EXPECT_TRUE(m[0].contains(QString::fromUtf8(c.motivo))) << S(m[0]);
         if (c.conRegistro) EXPECT_EQ(Leer(ruta), reg);
         if (!c.conRegistro) EXPECT_FALSE(QFileInfo(ruta).isFile());
+        EXPECT_EQ(e->RegistroCentro, reg);
+        EXPECT_EQ(e->Idioma, 1);
     }
+}
+
+TEST_F(EnlaceCentro, GrabarIdiomaOnAFullDiskKeepsTheOldRecord) {
+    comun::DiscoPequeno disco(Ruta("disco"));
+    if (!disco.montado()) GTEST_SKIP() << S(disco.motivo());
+    const QByteArray reg = Registro("IES Cuatro", 0);
+    const QString ruta = Escribir(disco.ruta("clave25"), reg);
+    ASSERT_TRUE(e->ProbarEscritura(ruta));  // the file itself opens for writing
+    e->LeerCentro(ruta);
+    ASSERT_TRUE(disco.Llenar());
+    EXPECT_FALSE(e->GrabarIdioma(ruta, 1));
+    const QStringList m = Mensajes();
+    ASSERT_EQ(m.size(), 1);
+    EXPECT_TRUE(m[0].startsWith("Lo siento. No puedo grabar.\n")) << S(m[0]);
+    EXPECT_TRUE(m[0].contains(QString::fromUtf8("el disco está lleno"))) << S(m[0]);
+    EXPECT_EQ(Leer(ruta), reg);
+    EXPECT_EQ(disco.Ficheros(), QStringList{"clave25"});
+    EXPECT_EQ(e->RegistroCentro, reg);
+
+    // The next start still reads the old record.
+    Enlace otro;
+    otro.LeerCentro(ruta);
+    EXPECT_FALSE(otro.ErrorArranque);
+    EXPECT_EQ(otro.Idioma, 0);
+    EXPECT_EQ(otro.NombreCentro, QString("IES Cuatro"));
+
+    // With room again the same save goes through.
+    disco.Vaciar();
+    EXPECT_TRUE(e->GrabarIdioma(ruta, 1));
+    EXPECT_EQ(static_cast<int>(Leer(ruta).at(58)), 1);
 }
 
 // ---------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 // quit question, the configuration panel and the specialisation courses.
 #include "comun/capas_prueba.h"
 #include "comun/carpeta_prueba.h"
+#include "comun/escritura_prueba.h"
 
 #include "app/arranque.h"
 #include "core/asistente.h"
@@ -629,7 +630,7 @@ TEST_F(PruebaPrincipal, GrabarElIdioma) {
         int byteFinal;
     };
     const QString reiniciar = QStringLiteral("Recuerda que hay que reiniciar el Varmeta");
-    const QString noGraba = QStringLiteral("Lo siento. No puedo grabar.");
+    const QString noGraba = QStringLiteral("Lo siento. No puedo grabar.\nla carpeta de datos es de solo lectura");
     const Caso casos[] = {
         {"SinCambio", 0, &Tform0::cas, false, {}, 0},
         {"OtroIdioma", 0, &Tform0::eus, false, {reiniciar}, 3},
@@ -671,6 +672,38 @@ TEST_F(PruebaPrincipal, GrabarElIdioma) {
         EXPECT_TRUE(mensajes.textos.isEmpty() || caso.fallaEscritura) << mensajes.textos.join("|").toStdString();
         CerrarPrograma();
     }
+}
+
+// On a full disk the save fails with its message, never the restart text, and the
+// record keeps every byte, so the next start still finds it.
+TEST_F(PruebaPrincipal, GrabarElIdiomaEnUnDiscoLleno) {
+    CarpetaPrueba c(QStringLiteral("IES Prueba"), 0);
+    ASSERT_TRUE(Arrancar(c));
+    const QByteArray antes = CarpetaPrueba::Clave(QStringLiteral("IES Prueba"), 0);
+    // The data folder is now a tiny disk holding the record, filled up.
+    comun::DiscoPequeno disco(c.datos());
+    if (!disco.montado()) GTEST_SKIP() << disco.motivo().toStdString();
+    {
+        QFile r(disco.ruta(QStringLiteral("clave25")));
+        ASSERT_TRUE(r.open(QIODevice::WriteOnly));
+        ASSERT_EQ(r.write(antes), antes.size());
+    }
+    ASSERT_TRUE(disco.Llenar());
+    mensajes.textos.clear();
+    Tform0& f = F();
+    f.show();
+    f.LabelConfigClick();
+    f.gal->setChecked(true);
+    QTest::mouseClick(f.ButtonGrabar, Qt::LeftButton);
+    ASSERT_EQ(mensajes.textos.size(), 1) << mensajes.textos.join(" | ").toStdString();
+    EXPECT_TRUE(mensajes.textos[0].startsWith(QStringLiteral("Lo siento. No puedo grabar.\n")));
+    EXPECT_TRUE(mensajes.textos[0].contains(QStringLiteral("el disco está lleno"))) << mensajes.textos[0].toStdString();
+    EXPECT_TRUE(f.PanelConfig->isHidden());
+    QFile r(c.ruta(QStringLiteral("clave25")));
+    ASSERT_TRUE(r.open(QIODevice::ReadOnly));
+    EXPECT_EQ(r.readAll(), antes);
+    EXPECT_EQ(disco.Ficheros(), QStringList{QStringLiteral("clave25")});
+    EXPECT_EQ(E().Idioma, 0);
 }
 
 // ---------------------------------------------------------------------------

@@ -1,20 +1,6 @@
-// The print buffers with their bold lines, the saved report's bytes, the file
-// name proposed for it, and the save that never leaves a half-written report.
+// The print buffers with their bold lines, the saved report's bytes and the file
+// name proposed for it.
 #include "fixtura_itinerarios.h"
-
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
-
-namespace {
-
-QByteArray Leer(const QString& ruta) {
-    QFile f(ruta);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-}  // namespace
 
 TEST_F(PruebaItinerarios, ElBufferDeResultadosVaDesplazadoUnaLinea) {
     const QStringList lineas = {"uno", "", "tres"};
@@ -85,26 +71,4 @@ TEST(Informe, ElNombreDeFicheroPropuesto) {
         EXPECT_EQ(r, QString::fromUtf8(propuesto));
         EXPECT_FALSE(r.contains(QLatin1Char('/')) || r.contains(QLatin1Char('\\')));
     }
-}
-
-TEST(Informe, GrabarSustituyeEnteroONoTocaNada) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString ruta = dir.filePath(QStringLiteral("Ana.TXT"));
-    QString error;
-    ASSERT_TRUE(GrabarInforme(ruta, "uno\r\n", &error)) << error.toStdString();
-    EXPECT_EQ(Leer(ruta), QByteArray("uno\r\n"));
-    ASSERT_TRUE(GrabarInforme(ruta, "dos\r\ntres\r\n", &error));
-    EXPECT_EQ(Leer(ruta), QByteArray("dos\r\ntres\r\n"));
-    // A target that cannot be written: false, a reason, and the old report intact.
-    EXPECT_FALSE(GrabarInforme(dir.filePath(QStringLiteral("no/existe/Ana.TXT")), "x", &error));
-    EXPECT_FALSE(error.isEmpty());
-    const QString carpeta = dir.filePath(QStringLiteral("carpeta"));
-    ASSERT_TRUE(QDir().mkpath(carpeta));
-    EXPECT_FALSE(GrabarInforme(carpeta, "x", &error));
-    EXPECT_TRUE(QFileInfo(carpeta).isDir());
-    EXPECT_FALSE(GrabarInforme(QString(), "x", &error));
-    EXPECT_EQ(Leer(ruta), QByteArray("dos\r\ntres\r\n"));
-    // No temporary file is left behind.
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Ana.TXT")});
 }

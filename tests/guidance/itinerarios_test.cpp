@@ -4,6 +4,7 @@
 // (recorded and to PDF) and saved report, and the quit question.
 #include "comun/capas_prueba.h"
 #include "comun/carpeta_prueba.h"
+#include "comun/escritura_prueba.h"
 
 #include "app/arranque.h"
 #include "core/aviso.h"
@@ -84,6 +85,15 @@ protected:
         Enlace& e = E();
         for (int i = 1; i <= e.NumCuestion; ++i)
             e.TablaCuestion.poner(i, RellenarLinea(QStringLiteral("22Pregunta sí o no %1").arg(i), 50));
+    }
+    // Through door 9 to the results of the full questionnaire, items 1..36 answered
+    // yes (every item a yes/no item).
+    static void ResultadosCompletos() {
+        ItemsSiNo();
+        Puerta(&Tform0::LabelCuesEClick);
+        F().BotCuestio1Click();
+        for (int i = 1; i <= 36; ++i) Pulsar(i);
+        F().BotResCuesClick();
     }
     // Clicks row i of the grid `veces` times.
     static void Pulsar(int i, int veces = 1) {
@@ -637,11 +647,7 @@ TEST_F(PruebaVentanaItinerarios, LaListaDibujadaConMarcoIconosYColores) {
     CarpetaPrueba c;
     ASSERT_TRUE(Arrancar(c));
     TForm2& f = F();
-    ItemsSiNo();
-    Puerta(&Tform0::LabelCuesEClick);
-    f.BotCuestio1Click();
-    for (int i = 1; i <= 36; ++i) Pulsar(i);
-    f.BotResCuesClick();
+    ResultadosCompletos();
     ASSERT_EQ(f.ListresCues->count(), 37);
     auto rojizo = [](QRgb p) { return qRed(p) > qGreen(p) + 60 && qRed(p) > qBlue(p) + 60; };
     auto hayRojizo = [&](const QImage& img, QRect zona) {
@@ -787,11 +793,7 @@ TEST_F(PruebaVentanaItinerarios, LosResultadosImpresosEnPdf) {
     CarpetaPrueba c;
     ASSERT_TRUE(Arrancar(c));
     TForm2& f = F();
-    ItemsSiNo();
-    Puerta(&Tform0::LabelCuesEClick);
-    f.BotCuestio1Click();
-    for (int i = 1; i <= 36; ++i) Pulsar(i);
-    f.BotResCuesClick();
+    ResultadosCompletos();
     E().NombreAlumno = QStringLiteral("Íñigo Peña");
 
     const QString pdf = dir.filePath(QStringLiteral("resultados.pdf"));
@@ -813,6 +815,59 @@ TEST_F(PruebaVentanaItinerarios, LosResultadosImpresosEnPdf) {
     for (const char* esperado : {"Íñigo Peña", "Texto de itinerarios 21", "T152 10.0", "T240", "T394",
                                  "Itinerario 1 de bachillerato", "Texto de itinerarios 52"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << "\n" << texto.toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// Saving the report over an existing one on a full disk: the old report keeps every
+// byte, the failure is shown, and neither the file nor the "saved" help is taken.
+TEST_F(PruebaVentanaItinerarios, ElInformeEnUnDiscoLlenoNoPisaElAnterior) {
+    comun::DiscoPequeno disco(dir.filePath(QStringLiteral("disco")));
+    if (!disco.montado()) GTEST_SKIP() << disco.motivo().toStdString();
+    CarpetaPrueba c;
+    ASSERT_TRUE(Arrancar(c));
+    TForm2& f = F();
+    Enlace& e = E();
+    ResultadosCompletos();
+    ASSERT_TRUE(f.ResultadosCompletosVisibles);
+    ASSERT_FALSE(f.grabar->isHidden());
+    e.NombreAlumno = QStringLiteral("Ana Peña");
+
+    const QString ruta = disco.ruta(QStringLiteral("Ana Peña.TXT"));
+    const QByteArray anterior = "informe anterior\r\n";
+    {
+        QFile viejo(ruta);
+        ASSERT_TRUE(viejo.open(QIODevice::WriteOnly));
+        ASSERT_EQ(viejo.write(anterior), anterior.size());
+    }
+    ASSERT_TRUE(disco.Llenar());
+    f.TimerAyuda->stop();
+    const QString ayudaAntes = f.LineasAyuda[1];
+    mensajes.textos.clear();
+    dialogos.PonerSiguienteRuta(ruta);
+    QTest::mouseClick(f.grabar, Qt::LeftButton);
+
+    ASSERT_EQ(dialogos.guardados.size(), 1);
+    ASSERT_EQ(mensajes.textos.size(), 1) << mensajes.textos.join(" | ").toStdString();
+    EXPECT_TRUE(mensajes.textos[0].startsWith(QStringLiteral("No se ha podido grabar ") + ruta + QStringLiteral(": ")))
+        << mensajes.textos[0].toStdString();
+    EXPECT_TRUE(mensajes.textos[0].contains(QStringLiteral("el disco está lleno"))) << mensajes.textos[0].toStdString();
+    EXPECT_EQ(Leer(ruta), anterior);
+    EXPECT_EQ(disco.Ficheros(), QStringList{QStringLiteral("Ana Peña.TXT")});
+    EXPECT_TRUE(f.UltimoFichero.isEmpty());
+    EXPECT_FALSE(f.TimerAyuda->isActive());  // no "saved" help
+    EXPECT_EQ(f.LineasAyuda[1], ayudaAntes);
+
+    // With room again the same save goes through and the help follows.
+    disco.Vaciar();
+    dialogos.PonerSiguienteRuta(ruta);
+    QTest::mouseClick(f.grabar, Qt::LeftButton);
+    EXPECT_EQ(f.UltimoFichero, ruta);
+    EXPECT_TRUE(Leer(ruta).startsWith(QByteArray("Ana Pe\xC3\xB1" "a\r\n\r\n")));
+    EXPECT_TRUE(f.TimerAyuda->isActive());
+    EXPECT_EQ(f.LineasAyuda[1], QStringLiteral("T22"));
 }
 
 }  // namespace

@@ -1,0 +1,17 @@
+// Writing a whole file so that a failure at any step leaves the old one as it was.
+// The settings record and the saved reports are written through it.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Replaces the file at `ruta` by `bytes`. The bytes go to a temporary file in the
+// same folder, which takes the old file's place only when every byte was written
+// and flushed without an error; on any failure the temporary file is removed and
+// the old file (if there was one) keeps every byte. Returns true on success; on
+// failure *motivo (when given) says what went wrong, in Castilian.
+//
+// QSaveFile::commit() alone is not enough: in Qt 6.4 it reports success when its
+// final flush fails (a full disk), after the old file has been replaced by an
+// empty one. So every step is checked here before the commit.
+bool EscribirFicheroSeguro(const QString& ruta, const QByteArray& bytes, QString* motivo = nullptr);
