@@ -1,5 +1,7 @@
 #include "core/formas.h"
 
+#include "platform/botondegradado.h"
+
 #include <QPalette>
 #include <QWidget>
 
@@ -26,4 +28,11 @@ void ColorDeFondo(QWidget* w, const QColor& color) {
     p.setColor(QPalette::Base, color);
     w->setPalette(p);
     w->setAutoFillBackground(true);
+}
+
+BotonDegradado* BotonComun(QWidget* padre, const char* nombre, const QRect& lugar) {
+    auto* b = new BotonDegradado(QString(), padre);
+    b->setObjectName(QString::fromLatin1(nombre));
+    b->setGeometry(lugar);
+    return b;
 }

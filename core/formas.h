@@ -1,11 +1,27 @@
-// Small helpers the forms share to set fonts and colours on their controls.
+// Small helpers the forms share: making their controls, and setting fonts and
+// colours on them.
 #pragma once
 
 #include <QColor>
 #include <QFont>
+#include <QRect>
 #include <QString>
+#include <QWidget>
 
-class QWidget;
+class BotonDegradado;
+
+// A control of class W, child of `padre`, named (objectName) as the window's
+// member that holds it, at `lugar` when one is given.
+template <typename W = QWidget>
+W* Control(QWidget* padre, const char* nombre, const QRect& lugar = QRect()) {
+    auto* w = new W(padre);
+    w->setObjectName(QString::fromLatin1(nombre));
+    if (lugar.isValid()) w->setGeometry(lugar);
+    return w;
+}
+
+// A gradient button (its look is given by the window's restyling).
+BotonDegradado* BotonComun(QWidget* padre, const char* nombre, const QRect& lugar);
 
 // A font of the given family (the default one when empty), size and weight.
 QFont Letra(const QString& familia, int puntos, bool negrita = false);

@@ -158,28 +158,6 @@ private:
     int reja_;
 };
 
-QLabel* Etiqueta(QWidget* padre, const char* nombre) {
-    auto* l = new QLabel(padre);
-    l->setObjectName(QString::fromLatin1(nombre));
-    return l;
-}
-
-QPushButton* Boton(QWidget* padre, const char* nombre, const QRect& lugar, const QString& texto = {}) {
-    auto* b = new QPushButton(texto, padre);
-    b->setObjectName(QString::fromLatin1(nombre));
-    b->setGeometry(lugar);
-    return b;
-}
-
-// A gradient button with the common look (see BotonDegradado).
-QPushButton* BotonComun(QWidget* padre, const char* nombre, const QRect& lugar) {
-    auto* b = new BotonDegradado(QString(), padre);
-    b->setObjectName(QString::fromLatin1(nombre));
-    b->setGeometry(lugar);
-    return b;
-}
-
-
 void ColorEtiqueta(QWidget* w, const QColor& color) {
     QPalette p = w->palette();
     p.setColor(QPalette::WindowText, color);
@@ -221,7 +199,7 @@ void Tform0::CrearControles() {
     mosaico->setGeometry(0, 0, 1330, 750);
 
     for (const LugarEtiqueta& l : EtiquetasPrincipal()) {
-        QLabel* e = Etiqueta(contenido, l.nombre);
+        QLabel* e = Control<QLabel>(contenido, l.nombre);
         e->setGeometry(l.izquierda, l.arriba, l.ancho, 40);
         e->setAlignment(Qt::AlignCenter);
         e->setWordWrap(true);
@@ -240,10 +218,10 @@ void Tform0::CrearControles() {
     LabelConfig = contenido->findChild<QLabel*>(QStringLiteral("LabelConfig"));
     LabelAsistente = contenido->findChild<QLabel*>(QStringLiteral("LabelAsistente"));
 
-    ImageDejar = Etiqueta(contenido, "ImageDejar");
+    ImageDejar = Control<QLabel>(contenido, "ImageDejar");
     ImageDejar->move(994, 312);
     ImageDejar->setCursor(Qt::PointingHandCursor);
-    LabelDejar = Etiqueta(contenido, "LabelDejar");
+    LabelDejar = Control<QLabel>(contenido, "LabelDejar");
     LabelDejar->move(1010, 316);
     LabelDejar->setCursor(Qt::PointingHandCursor);
 
@@ -252,29 +230,29 @@ void Tform0::CrearControles() {
     connect(BotRetroce, &QPushButton::clicked, this, &Tform0::BotRetroceClick);
 
     // The centre's name with a light shadow: the white copy 2 pixels up and left, beneath.
-    LabelCentro1 = Etiqueta(contenido, "LabelCentro1");
+    LabelCentro1 = Control<QLabel>(contenido, "LabelCentro1");
     LabelCentro1->setGeometry(108, 638, 800, 40);
     LabelCentro1->setAlignment(Qt::AlignCenter);
-    LabelCentro = Etiqueta(contenido, "LabelCentro");
+    LabelCentro = Control<QLabel>(contenido, "LabelCentro");
     LabelCentro->setGeometry(110, 640, 800, 40);
     LabelCentro->setAlignment(Qt::AlignCenter);
 
-    Bocadillo1 = Etiqueta(contenido, "Bocadillo1");
+    Bocadillo1 = Control<QLabel>(contenido, "Bocadillo1");
     Bocadillo1->setGeometry(240, 176, 195, 140);
     Bocadillo1->setPixmap(QPixmap::fromImage(ImagenBocadillo));
     Bocadillo1->hide();
-    LabelBocadillo1 = Etiqueta(contenido, "LabelBocadillo1");
+    LabelBocadillo1 = Control<QLabel>(contenido, "LabelBocadillo1");
     LabelBocadillo1->move(248, 200);
     LabelBocadillo1->setFixedWidth(180);
     LabelBocadillo1->setWordWrap(true);
     LabelBocadillo1->hide();
-    labelBocadillo2 = Etiqueta(contenido, "labelBocadillo2");
+    labelBocadillo2 = Control<QLabel>(contenido, "labelBocadillo2");
     labelBocadillo2->move(248, 200);
     labelBocadillo2->setFixedWidth(180);
     labelBocadillo2->setWordWrap(true);
     labelBocadillo2->hide();
 
-    anda = Etiqueta(contenido, "anda");
+    anda = Control<QLabel>(contenido, "anda");
     anda->hide();
 
     auto temporizador = [this](const char* nombre, int intervalo, void (Tform0::*tic)()) {
@@ -314,7 +292,7 @@ void Tform0::CrearPanelConfig() {
     PanelCofiIdioma->setObjectName(QStringLiteral("PanelCofiIdioma"));
     PanelCofiIdioma->setGeometry(40, 32, 162, 145);
     FondoPanel(PanelCofiIdioma, Qt::white);
-    Label11 = Etiqueta(PanelCofiIdioma, "Label11");
+    Label11 = Control<QLabel>(PanelCofiIdioma, "Label11");
     Label11->move(27, 8);
     Label11->setText(QStringLiteral("Idioma"));
     auto radio = [this](const char* nombre, const QString& texto, int y) {
@@ -328,9 +306,11 @@ void Tform0::CrearPanelConfig() {
     gal = radio("gal", QStringLiteral("Galego"), 88);
     eus = radio("eus", QStringLiteral("Euskera"), 112);
     cas->setChecked(true);
-    ButtonGrabar = Boton(PanelConfig, "ButtonGrabar", QRect(40, 208, 128, 25), QStringLiteral("Grabar cambios"));
-    ButtonRetroConf = Boton(PanelConfig, "ButtonRetroConf", QRect(224, 208, 88, 25), QStringLiteral("Retroceder"));
-    Label12 = Etiqueta(PanelConfig, "Label12");
+    ButtonGrabar = Control<QPushButton>(PanelConfig, "ButtonGrabar", QRect(40, 208, 128, 25));
+    ButtonGrabar->setText(QStringLiteral("Grabar cambios"));
+    ButtonRetroConf = Control<QPushButton>(PanelConfig, "ButtonRetroConf", QRect(224, 208, 88, 25));
+    ButtonRetroConf->setText(QStringLiteral("Retroceder"));
+    Label12 = Control<QLabel>(PanelConfig, "Label12");
     Label12->setGeometry(8, 248, 322, 40);
     Label12->setWordWrap(true);
     Label12->setText(QStringLiteral("Habrá que reinciar el programa para que los cambios...."));
@@ -343,7 +323,7 @@ void Tform0::CrearPanelCursos() {
     PanelEspeG->setObjectName(QStringLiteral("PanelEspeG"));
     PanelEspeG->setGeometry(0, 0, 1330, 750);
     PanelEspeG->hide();
-    degradeini = Etiqueta(PanelEspeG, "degradeini");
+    degradeini = Control<QLabel>(PanelEspeG, "degradeini");
     degradeini->setGeometry(0, 0, 1330, 750);
     degradeini->setScaledContents(true);
 
@@ -443,10 +423,13 @@ void Tform0::FormCreate() {
 
         // 5. Captions, hints, fonts and colours.
         const QColor etiquetas = ColorWin(e.ColorEtiquetas);
-        for (QLabel* l : contenido->findChildren<QLabel*>()) {
-            if (l->parentWidget() != contenido) continue;
-            l->setFont(Letra(e.FuenteGeneral, 10, true));
-        }
+        // The corridor's own labels (not those of its panels) and every button.
+        RestilizarPorClase(*contenido,
+                           {{&QLabel::staticMetaObject, [&](QWidget* w) { w->setFont(Letra(e.FuenteGeneral, 10, true)); }}},
+                           {}, Qt::FindDirectChildrenOnly);
+        RestilizarPorClase(*this, {{&QPushButton::staticMetaObject, [&](QWidget* w) {
+                                        w->setFont(Letra(e.FuenteGeneral, w->font().pointSize(), false));
+                                    }}});
         for (const LugarEtiqueta& lugar : EtiquetasPrincipal()) {
             QLabel* l = contenido->findChild<QLabel*>(QString::fromLatin1(lugar.nombre));
             l->setText(TextoControlPrincipal(e, l->objectName()));
@@ -473,7 +456,6 @@ void Tform0::FormCreate() {
         }
         ColorEtiqueta(LabelCentro, etiquetas);
         ColorEtiqueta(LabelCentro1, Qt::white);
-        for (QPushButton* b : findChildren<QPushButton*>()) b->setFont(Letra(e.FuenteGeneral, b->font().pointSize(), false));
         BotRetroce->setText(TextoControlPrincipal(e, QStringLiteral("BotRetroce")));
         for (QPushButton* b : {BotRetroce, ButtonRetroEspe}) {
             static_cast<BotonDegradado*>(b)->DarAspectoComun(e.FuenteGeneral);

@@ -60,8 +60,8 @@ QSize TamanoEnPantalla(int ancho, int alto) {
 }
 
 void RestilizarPorClase(const QWidget& raiz, const std::vector<EstiloPorClase>& tabla,
-                        const QList<const QWidget*>& salvo) {
-    for (QWidget* w : raiz.findChildren<QWidget*>()) {
+                        const QList<const QWidget*>& salvo, Qt::FindChildOptions alcance) {
+    for (QWidget* w : raiz.findChildren<QWidget*>(QString(), alcance)) {
         if (salvo.contains(w)) continue;
         for (const EstiloPorClase& fila : tabla) {
             if (!w->metaObject()->inherits(fila.clase)) continue;

@@ -43,12 +43,13 @@ struct EstiloPorClase {
     std::function<void(QWidget*)> estilo;
 };
 
-// Restyles every control under `raiz` by the first row of `tabla` whose class it
-// belongs to (so a derived class goes before its base in the table); a row
-// without a style leaves its controls as they are. Controls in `salvo` are left
-// as they are.
+// Restyles every control under `raiz` (only its direct children with
+// Qt::FindDirectChildrenOnly) by the first row of `tabla` whose class it belongs
+// to, so a derived class goes before its base in the table; a row without a
+// style leaves its controls as they are. Controls in `salvo` are left as they are.
 void RestilizarPorClase(const QWidget& raiz, const std::vector<EstiloPorClase>& tabla,
-                        const QList<const QWidget*>& salvo = {});
+                        const QList<const QWidget*>& salvo = {},
+                        Qt::FindChildOptions alcance = Qt::FindChildrenRecursively);
 
 // The shared background picture "fondo.jpg" of the data folder in a label; the
 // label is emptied when there is none. True when the picture was shown.

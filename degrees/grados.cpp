@@ -43,23 +43,8 @@ namespace {
 // Interface text n cut to the capacity of the field it fills.
 QString T(int n, int capacidad) { return CortarBytes(Enlace::actual().Texto(n), capacidad); }
 
-template <typename W>
-W* Crear(QWidget* padre, const char* nombre, const QRect& sitio) {
-    auto* w = new W(padre);
-    w->setObjectName(QString::fromLatin1(nombre));
-    w->setGeometry(sitio);
-    return w;
-}
-
-BotonDegradado* Boton(QWidget* padre, const char* nombre, const QRect& sitio) {
-    auto* b = new BotonDegradado(QString(), padre);
-    b->setObjectName(QString::fromLatin1(nombre));
-    b->setGeometry(sitio);
-    return b;
-}
-
 QFrame* Panel(QWidget* padre, const char* nombre, const QRect& sitio) {
-    QFrame* p = Crear<QFrame>(padre, nombre, sitio);
+    QFrame* p = Control<QFrame>(padre, nombre, sitio);
     p->setFrameShape(QFrame::StyledPanel);
     p->setAutoFillBackground(true);
     return p;
@@ -176,11 +161,11 @@ void TForm1::CrearControles() {
     CrearContenido(contenido);
     QWidget* c = contenido;
 
-    Panelinicio = Crear<QWidget>(c, "Panelinicio", QRect(0, 0, 1330, 750));
-    degradeini = Crear<QLabel>(Panelinicio, "degradeini", QRect(0, 0, 1330, 750));
+    Panelinicio = Control<QWidget>(c, "Panelinicio", QRect(0, 0, 1330, 750));
+    degradeini = Control<QLabel>(Panelinicio, "degradeini", QRect(0, 0, 1330, 750));
     degradeini->setScaledContents(true);
-    labelCentro1 = Crear<QLabel>(c, "labelCentro1", QRect(18, 8, 900, 30));
-    labelCentro = Crear<QLabel>(c, "labelCentro", QRect(20, 10, 900, 30));
+    labelCentro1 = Control<QLabel>(c, "labelCentro1", QRect(18, 8, 900, 30));
+    labelCentro = Control<QLabel>(c, "labelCentro", QRect(20, 10, 900, 30));
 
     // The top menu and its two sub-menus.
     PanelMenu = Panel(c, "PanelMenu", QRect(465, 140, 400, 370));
@@ -188,29 +173,29 @@ void TForm1::CrearControles() {
                            "BotMenuArtes", "BotMenuDepor", "BotMenuRetro"};
     BotonDegradado** botonesMenu[7] = {&BotMenuGrados, &BotMenuUni, &BotMenuDobles, &BotMenuInfo,
                                        &BotMenuArtes, &BotMenuDepor, &BotMenuRetro};
-    for (int k = 0; k < 7; ++k) *botonesMenu[k] = Boton(PanelMenu, menu[k], QRect(20, 20 + 48 * k, 360, 30));
+    for (int k = 0; k < 7; ++k) *botonesMenu[k] = BotonComun(PanelMenu, menu[k], QRect(20, 20 + 48 * k, 360, 30));
     PanelMenu2 = Panel(c, "PanelMenu2", QRect(865, 260, 300, 200));
     const char* info[4] = {"botinfo1", "botinfo2", "botinfo3", "ButEstadisticas"};
     BotonDegradado** botonesInfo[4] = {&botinfo1, &botinfo2, &botinfo3, &ButEstadisticas};
-    for (int k = 0; k < 4; ++k) *botonesInfo[k] = Boton(PanelMenu2, info[k], QRect(15, 15 + 45 * k, 270, 30));
+    for (int k = 0; k < 4; ++k) *botonesInfo[k] = BotonComun(PanelMenu2, info[k], QRect(15, 15 + 45 * k, 270, 30));
     PanelMenu4 = Panel(c, "PanelMenu4", QRect(865, 300, 300, 200));
     const char* artes[4] = {"BotArtesPlas", "BotMusica", "BotDanza", "BotDramatico"};
     BotonDegradado** botonesArtes[4] = {&BotArtesPlas, &BotMusica, &BotDanza, &BotDramatico};
-    for (int k = 0; k < 4; ++k) *botonesArtes[k] = Boton(PanelMenu4, artes[k], QRect(15, 15 + 45 * k, 270, 30));
+    for (int k = 0; k < 4; ++k) *botonesArtes[k] = BotonComun(PanelMenu4, artes[k], QRect(15, 15 + 45 * k, 270, 30));
 
     // The degree browser, on the left.
     PanelTree = Panel(c, "PanelTree", QRect(10, 50, 590, 690));
-    ComboAgru = Crear<QComboBox>(PanelTree, "ComboAgru", QRect(10, 10, 330, 26));
-    ButtonRetroN = Boton(PanelTree, "ButtonRetroN", QRect(400, 8, 175, 30));
-    LabelBusTit = Crear<QLabel>(PanelTree, "LabelBusTit", QRect(10, 44, 570, 20));
-    LabelBusTit2 = Crear<QLabel>(PanelTree, "LabelBusTit2", QRect(10, 64, 570, 20));
-    EditBusTit = Crear<QLineEdit>(PanelTree, "EditBusTit", QRect(10, 86, 400, 26));
-    BitBusTit = Crear<QPushButton>(PanelTree, "BitBusTit", QRect(420, 86, 90, 26));
+    ComboAgru = Control<QComboBox>(PanelTree, "ComboAgru", QRect(10, 10, 330, 26));
+    ButtonRetroN = BotonComun(PanelTree, "ButtonRetroN", QRect(400, 8, 175, 30));
+    LabelBusTit = Control<QLabel>(PanelTree, "LabelBusTit", QRect(10, 44, 570, 20));
+    LabelBusTit2 = Control<QLabel>(PanelTree, "LabelBusTit2", QRect(10, 64, 570, 20));
+    EditBusTit = Control<QLineEdit>(PanelTree, "EditBusTit", QRect(10, 86, 400, 26));
+    BitBusTit = Control<QPushButton>(PanelTree, "BitBusTit", QRect(420, 86, 90, 26));
     BitBusTit->setText(QStringLiteral("OK"));
-    Listramas = Crear<QListWidget>(PanelTree, "Listramas", QRect(10, 122, 570, 558));
+    Listramas = Control<QListWidget>(PanelTree, "Listramas", QRect(10, 122, 570, 558));
     Listramas->setIconSize(QSize(40, 40));
     Listramas->setSpacing(4);
-    listgrados = Crear<QTableWidget>(PanelTree, "listgrados", QRect(10, 122, 570, 558));
+    listgrados = Control<QTableWidget>(PanelTree, "listgrados", QRect(10, 122, 570, 558));
     listgrados->setColumnCount(2);
     listgrados->horizontalHeader()->hide();
     listgrados->verticalHeader()->hide();
@@ -221,7 +206,7 @@ void TForm1::CrearControles() {
     listgrados->viewport()->setMouseTracking(true);
     listgrados->viewport()->installEventFilter(this);
     listgrados->horizontalHeader()->setMinimumSectionSize(0);
-    tree = Crear<QTreeWidget>(PanelTree, "tree", QRect(10, 122, 570, 558));
+    tree = Control<QTreeWidget>(PanelTree, "tree", QRect(10, 122, 570, 558));
     tree->setHeaderHidden(true);
     tree->setColumnCount(1);
     tree->setMouseTracking(true);
@@ -229,72 +214,72 @@ void TForm1::CrearControles() {
     tree->viewport()->installEventFilter(this);
 
     // The result area, on the right.
-    PanelCarSel = Crear<QLabel>(c, "PanelCarSel", QRect(615, 20, 705, 30));
-    PanelSelTit = Crear<QLabel>(c, "PanelSelTit", QRect(615, 10, 705, 30));
+    PanelCarSel = Control<QLabel>(c, "PanelCarSel", QRect(615, 20, 705, 30));
+    PanelSelTit = Control<QLabel>(c, "PanelSelTit", QRect(615, 10, 705, 30));
     PanelSelTit->setFrameShape(QFrame::StyledPanel);
     PanelSelTit->setAutoFillBackground(true);
     PanelSelTit->setAlignment(Qt::AlignCenter);
     PanelSel = Panel(c, "PanelSel", QRect(615, 45, 705, 505));
-    GridNotas = Crear<QTableWidget>(PanelSel, "GridNotas", QRect(5, 5, 445, 495));
+    GridNotas = Control<QTableWidget>(PanelSel, "GridNotas", QRect(5, 5, 445, 495));
     GridNotas->setColumnCount(2);
     GridNotas->horizontalHeader()->hide();
     GridNotas->verticalHeader()->hide();
     GridNotas->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GridNotas->setShowGrid(false);
     GridNotas->horizontalHeader()->setMinimumSectionSize(0);
-    ListSel = Crear<QListWidget>(PanelSel, "ListSel", QRect(5, 5, 695, 495));
-    listSel2 = Crear<QListWidget>(PanelSel, "listSel2", QRect(5, 5, 695, 495));
-    RichSalidas = Crear<QTextEdit>(PanelSel, "RichSalidas", QRect(5, 5, 695, 495));
+    ListSel = Control<QListWidget>(PanelSel, "ListSel", QRect(5, 5, 695, 495));
+    listSel2 = Control<QListWidget>(PanelSel, "listSel2", QRect(5, 5, 695, 495));
+    RichSalidas = Control<QTextEdit>(PanelSel, "RichSalidas", QRect(5, 5, 695, 495));
     RichSalidas->setReadOnly(true);
-    LabelMaster = Crear<QLabel>(PanelSel, "LabelMaster", QRect(10, 10, 680, 22));
-    LabelMaster2 = Crear<QLabel>(PanelSel, "LabelMaster2", QRect(10, 35, 680, 22));
+    LabelMaster = Control<QLabel>(PanelSel, "LabelMaster", QRect(10, 10, 680, 22));
+    LabelMaster2 = Control<QLabel>(PanelSel, "LabelMaster2", QRect(10, 35, 680, 22));
 
     const char* ficha[8] = {"BotUni", "BotReq", "BotSal", "BotDoblesCar", "BotPonde", "BotCorte", "BotMaster",
                             "BotImprimirN"};
     BotonDegradado** botonesFicha[8] = {&BotUni, &BotReq, &BotSal, &BotDoblesCar, &BotPonde, &BotCorte, &BotMaster,
                                         &BotImprimirN};
-    for (int k = 0; k < 8; ++k) *botonesFicha[k] = Boton(c, ficha[k], QRect(615 + 89 * k, 60, 85, 30));
-    BotRetroceder = Boton(c, "BotRetroceder", QRect(615, 700, 170, 30));
-    BotImprimir = Boton(c, "BotImprimir", QRect(795, 700, 170, 30));
-    BotIntUni = Boton(c, "BotIntUni", QRect(975, 700, 300, 30));
-    BotArtesTit = Boton(c, "BotArtesTit", QRect(615, 660, 200, 30));
-    BotArtesEsp = Boton(c, "BotArtesEsp", QRect(825, 660, 200, 30));
-    BotArtesLug = Boton(c, "BotArtesLug", QRect(1035, 660, 200, 30));
+    for (int k = 0; k < 8; ++k) *botonesFicha[k] = BotonComun(c, ficha[k], QRect(615 + 89 * k, 60, 85, 30));
+    BotRetroceder = BotonComun(c, "BotRetroceder", QRect(615, 700, 170, 30));
+    BotImprimir = BotonComun(c, "BotImprimir", QRect(795, 700, 170, 30));
+    BotIntUni = BotonComun(c, "BotIntUni", QRect(975, 700, 300, 30));
+    BotArtesTit = BotonComun(c, "BotArtesTit", QRect(615, 660, 200, 30));
+    BotArtesEsp = BotonComun(c, "BotArtesEsp", QRect(825, 660, 200, 30));
+    BotArtesLug = BotonComun(c, "BotArtesLug", QRect(1035, 660, 200, 30));
 
     // Universities by region: the map panel and the place list.
     PanelEstrellas = Panel(c, "PanelEstrellas", QRect(20, 60, 580, 620));
-    mapa = Crear<QLabel>(PanelEstrellas, "mapa", QRect(10, 130, 281, 196));
+    mapa = Control<QLabel>(PanelEstrellas, "mapa", QRect(10, 130, 281, 196));
     mapa->setMouseTracking(true);
-    PanelMapa = Crear<QLabel>(PanelEstrellas, "PanelMapa", QRect(0, 0, 200, 20));
+    PanelMapa = Control<QLabel>(PanelEstrellas, "PanelMapa", QRect(0, 0, 200, 20));
     ColorDeFondo(PanelMapa, QColor(Qt::yellow));
-    ListComunidad = Crear<QListWidget>(PanelEstrellas, "ListComunidad", QRect(10, 10, 560, 600));
+    ListComunidad = Control<QListWidget>(PanelEstrellas, "ListComunidad", QRect(10, 10, 560, 600));
 
     // The new-degrees explainer, over the whole window.
     PanelGradosT = Panel(c, "PanelGradosT", QRect(0, 0, 1330, 750));
-    ImageGrados = Crear<QLabel>(PanelGradosT, "ImageGrados", QRect(0, 0, 1330, 750));
+    ImageGrados = Control<QLabel>(PanelGradosT, "ImageGrados", QRect(0, 0, 1330, 750));
     PanelGrado = Panel(PanelGradosT, "PanelGrado", QRect(300, 100, 730, 520));
     for (int k = 1; k <= 6; ++k)
-        Shapes << Crear<QFrame>(PanelGrado, QStringLiteral("Shape%1").arg(k).toLatin1().constData(),
+        Shapes << Control<QFrame>(PanelGrado, QStringLiteral("Shape%1").arg(k).toLatin1().constData(),
                                 QRect(20 + 110 * (k - 1), 20, 100, 60));
     for (int k = 2; k <= 8; ++k)
-        ImagesG << Crear<QLabel>(PanelGrado, QStringLiteral("ImageG%1").arg(k).toLatin1().constData(),
+        ImagesG << Control<QLabel>(PanelGrado, QStringLiteral("ImageG%1").arg(k).toLatin1().constData(),
                                  QRect(20 + 95 * (k - 2), 100, 32, 32));
     for (int k = 0; k <= 12; ++k)
-        LabelsG << Crear<QLabel>(PanelGrado, QStringLiteral("LabelG%1").arg(k).toLatin1().constData(),
+        LabelsG << Control<QLabel>(PanelGrado, QStringLiteral("LabelG%1").arg(k).toLatin1().constData(),
                                  QRect(20 + 175 * (k % 4), 150 + 40 * (k / 4), 170, 20));
-    LabelGT = Crear<QLabel>(PanelGrado, "LabelGT", QRect(20, 320, 680, 20));
-    LabelGTexto = Crear<QLabel>(PanelGrado, "LabelGTexto", QRect(20, 440, 561, 18));
+    LabelGT = Control<QLabel>(PanelGrado, "LabelGT", QRect(20, 320, 680, 20));
+    LabelGTexto = Control<QLabel>(PanelGrado, "LabelGTexto", QRect(20, 440, 561, 18));
     const char* mueve[7] = {"PanelMueve1", "panelmueve2", "Panelmueve3", "Panelmueve4",
                             "Panelmueve5", "Panelmueve6", "Panelmueve7"};
     const QSize tamMueve[7] = {{174, 209}, {345, 41}, {45, 265}, {181, 121}, {165, 57}, {345, 36}, {361, 89}};
     for (int k = 0; k < 7; ++k) {
-        QFrame* p = Crear<QFrame>(PanelGrado, mueve[k], QRect(QPoint(10 + 40 * k, 10), tamMueve[k]));
+        QFrame* p = Control<QFrame>(PanelGrado, mueve[k], QRect(QPoint(10 + 40 * k, 10), tamMueve[k]));
         ColorDeFondo(p, Qt::white);
         PanelesMueve << p;
     }
-    BotAvanza = Boton(PanelGrado, "BotAvanza", QRect(600, 470, 50, 30));
+    BotAvanza = BotonComun(PanelGrado, "BotAvanza", QRect(600, 470, 50, 30));
     BotAvanza->setText(QStringLiteral(">"));
-    BotAcabarG = Boton(PanelGrado, "BotAcabarG", QRect(600, 20, 110, 30));
+    BotAcabarG = BotonComun(PanelGrado, "BotAcabarG", QRect(600, 20, 110, 30));
 
     TimerSlide = new QTimer(this);
     TimerSlide->setObjectName(QStringLiteral("TimerSlide"));
@@ -474,35 +459,49 @@ void TForm1::CargarTextosYDatos() {
 void TForm1::Restilizar() {
     Enlace& e = Enlace::actual();
     const QColor listas = ColorWin(e.ColorListas);
-    for (QObject* o : contenido->findChildren<QObject*>()) {
-        if (auto* b = qobject_cast<BotonDegradado*>(o)) {
-            b->DarAspectoComun(e.FuenteGeneral, 30);
-        } else if (auto* p = qobject_cast<QPushButton*>(o)) {
-            p->setFont(Letra(e.FuenteGeneral, 10, false));
-            p->setCursor(Qt::PointingHandCursor);
-        } else if (auto* lw = qobject_cast<QListWidget*>(o)) {
-            lw->setFont(Letra(e.FuenteListas, 10, false));
-            lw->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-            new AnchoDesplazamiento(lw, 300);
-            ColorDeFondo(lw, listas);
-        } else if (auto* tw = qobject_cast<QTableWidget*>(o)) {
-            tw->setFont(Letra(e.FuenteListas, 10, false));
-            ColorDeFondo(tw, listas);
-        } else if (auto* tr = qobject_cast<QTreeWidget*>(o)) {
-            tr->setFont(Letra(e.FuenteListas, 9, false));
-            ColorDeFondo(tr, listas);
-        } else if (auto* l = qobject_cast<QLabel*>(o)) {
-            if (l == degradeini || l == mapa || l == ImageGrados || ImagesG.contains(l)) continue;
-            l->setFont(Letra(e.FuenteGeneral, 10, true));
-            if (l == PanelSelTit || l == PanelCarSel || l == PanelMapa) ColorDeFondo(l, ColorWin(e.ColorFondo));
-        } else if (auto* f = qobject_cast<QFrame*>(o)) {
-            if (qobject_cast<QAbstractScrollArea*>(f)) continue;
-            if (PanelesMueve.contains(f)) continue;
-            ColorDeFondo(f, ColorWin(e.ColorFondo));
-        }
-    }
+    const QColor fondo = ColorWin(e.ColorFondo);
+    // Pictures keep their own look; so do the explainer's moving white panels.
+    QList<const QWidget*> salvo = {degradeini, mapa, ImageGrados};
+    for (const QLabel* l : ImagesG) salvo << l;
+    for (const QFrame* p : PanelesMueve) salvo << p;
+    RestilizarPorClase(*contenido,
+                       {
+                           {&BotonDegradado::staticMetaObject,
+                            [&](QWidget* w) { static_cast<BotonDegradado*>(w)->DarAspectoComun(e.FuenteGeneral, 30); }},
+                           {&QPushButton::staticMetaObject,
+                            [&](QWidget* w) {
+                                w->setFont(Letra(e.FuenteGeneral, 10, false));
+                                w->setCursor(Qt::PointingHandCursor);
+                            }},
+                           {&QListWidget::staticMetaObject,
+                            [&](QWidget* w) {
+                                auto* lista = static_cast<QListWidget*>(w);
+                                lista->setFont(Letra(e.FuenteListas, 10, false));
+                                lista->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+                                new AnchoDesplazamiento(lista, 300);
+                                ColorDeFondo(lista, listas);
+                            }},
+                           {&QTableWidget::staticMetaObject,
+                            [&](QWidget* w) {
+                                w->setFont(Letra(e.FuenteListas, 10, false));
+                                ColorDeFondo(w, listas);
+                            }},
+                           {&QTreeWidget::staticMetaObject,
+                            [&](QWidget* w) {
+                                w->setFont(Letra(e.FuenteListas, 9, false));
+                                ColorDeFondo(w, listas);
+                            }},
+                           {&QLabel::staticMetaObject,
+                            [&](QWidget* w) {
+                                w->setFont(Letra(e.FuenteGeneral, 10, true));
+                                if (w == PanelSelTit || w == PanelCarSel || w == PanelMapa) ColorDeFondo(w, fondo);
+                            }},
+                           {&QAbstractScrollArea::staticMetaObject, nullptr},
+                           {&QFrame::staticMetaObject, [&](QWidget* w) { ColorDeFondo(w, fondo); }},
+                       },
+                       salvo);
     ColorDeFondo(PanelMapa, QColor(Qt::yellow));
-    // 5. The controls that differ.
+    // The controls that differ.
     if (LabelsG.size() > 4) LabelsG[4]->setFont(Letra(e.FuenteGeneral, 9, true));
     LabelBusTit2->setFont(Letra(e.FuenteGeneral, 9, false));
     LabelBusTit->setFont(Letra(e.FuenteGeneral, 10, true));

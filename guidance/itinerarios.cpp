@@ -77,25 +77,7 @@ private:
 }  // namespace
 
 TForm2::TForm2(QWidget* parent) : VentanaBase(parent) {
-    auto boton = [](QWidget* padre, const char* nombre, QRect r) {
-        auto* b = new QPushButton(padre);
-        b->setObjectName(QString::fromLatin1(nombre));
-        b->setGeometry(r);
-        return b;
-    };
-    auto degradado = [](QWidget* padre, const char* nombre, QRect r) {
-        auto* b = new BotonDegradado(QString(), padre);
-        b->setObjectName(QString::fromLatin1(nombre));
-        b->setGeometry(r);
-        return b;
-    };
-    auto panel = [](QWidget* padre, const char* nombre, QRect r) {
-        auto* p = new QWidget(padre);
-        p->setObjectName(QString::fromLatin1(nombre));
-        p->setGeometry(r);
-        return p;
-    };
-    PanelItiner = panel(nullptr, "PanelItiner", QRect(0, 0, 1330, 750));
+    PanelItiner = Control<QWidget>(nullptr, "PanelItiner", QRect(0, 0, 1330, 750));
     CrearContenido(PanelItiner);
     degradeIti = new QLabel(PanelItiner);
     degradeIti->setObjectName(QStringLiteral("degradeIti"));
@@ -112,18 +94,18 @@ TForm2::TForm2(QWidget* parent) : VentanaBase(parent) {
     LabelNom->setGeometry(223, 548, 500, 30);
     LabelNom->setAlignment(Qt::AlignCenter);
 
-    PanelMenu = panel(PanelItiner, "PanelMenu", QRect(80, 64, 180, 209));
-    botCuestio = degradado(PanelMenu, "botCuestio", QRect(18, 7, 150, 37));
-    BotLOMCE = degradado(PanelMenu, "BotLOMCE", QRect(18, 64, 150, 37));
-    BitAcabarLogse = degradado(PanelMenu, "BitAcabarLogse", QRect(18, 121, 150, 37));
+    PanelMenu = Control<QWidget>(PanelItiner, "PanelMenu", QRect(80, 64, 180, 209));
+    botCuestio = BotonComun(PanelMenu, "botCuestio", QRect(18, 7, 150, 37));
+    BotLOMCE = BotonComun(PanelMenu, "BotLOMCE", QRect(18, 64, 150, 37));
+    BitAcabarLogse = BotonComun(PanelMenu, "BitAcabarLogse", QRect(18, 121, 150, 37));
 
-    PanelMenu2 = panel(PanelItiner, "PanelMenu2", QRect(22, 2, 400, 160));
+    PanelMenu2 = Control<QWidget>(PanelItiner, "PanelMenu2", QRect(22, 2, 400, 160));
     PanelMenu2->hide();
-    BotCuestio1 = degradado(PanelMenu2, "BotCuestio1", QRect(8, 8, 376, 40));
-    BotCuestio2 = degradado(PanelMenu2, "BotCuestio2", QRect(8, 58, 376, 40));
-    BotCuestio3 = degradado(PanelMenu2, "BotCuestio3", QRect(8, 108, 376, 40));
+    BotCuestio1 = BotonComun(PanelMenu2, "BotCuestio1", QRect(8, 8, 376, 40));
+    BotCuestio2 = BotonComun(PanelMenu2, "BotCuestio2", QRect(8, 58, 376, 40));
+    BotCuestio3 = BotonComun(PanelMenu2, "BotCuestio3", QRect(8, 108, 376, 40));
 
-    PanelCuestio = panel(PanelItiner, "PanelCuestio", QRect(325, 72, 577, 593));
+    PanelCuestio = Control<QWidget>(PanelItiner, "PanelCuestio", QRect(325, 72, 577, 593));
     PanelCuestio->hide();
     Gcuestio = new QTableWidget(PanelCuestio);
     Gcuestio->setObjectName(QStringLiteral("Gcuestio"));
@@ -153,26 +135,26 @@ TForm2::TForm2(QWidget* parent) : VentanaBase(parent) {
     connect(ListresCues, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { ListresCuesClick(ListresCues->row(item)); });
 
-    BotResCues = boton(PanelCuestio, "BotResCues", QRect(25, 534, 137, 36));
-    AcabarCues = boton(PanelCuestio, "AcabarCues", QRect(185, 534, 80, 36));
-    ImpResul = boton(PanelCuestio, "ImpResul", QRect(287, 534, 120, 36));
-    grabar = boton(PanelCuestio, "grabar", QRect(430, 534, 121, 36));
-    BotContinuar = boton(PanelCuestio, "BotContinuar", QRect(273, 534, 38, 38));
+    BotResCues = Control<QPushButton>(PanelCuestio, "BotResCues", QRect(25, 534, 137, 36));
+    AcabarCues = Control<QPushButton>(PanelCuestio, "AcabarCues", QRect(185, 534, 80, 36));
+    ImpResul = Control<QPushButton>(PanelCuestio, "ImpResul", QRect(287, 534, 120, 36));
+    grabar = Control<QPushButton>(PanelCuestio, "grabar", QRect(430, 534, 121, 36));
+    BotContinuar = Control<QPushButton>(PanelCuestio, "BotContinuar", QRect(273, 534, 38, 38));
     BotContinuar->setText(QStringLiteral("\u2192"));
     for (QWidget* w : {static_cast<QWidget*>(ImpResul), static_cast<QWidget*>(grabar),
                        static_cast<QWidget*>(BotContinuar)})
         w->hide();
 
-    PanelCar = panel(PanelItiner, "PanelCar", QRect(384, 112, 456, 473));
+    PanelCar = Control<QWidget>(PanelItiner, "PanelCar", QRect(384, 112, 456, 473));
     PanelCar->hide();
     ListCar = new QListWidget(PanelCar);
     ListCar->setObjectName(QStringLiteral("ListCar"));
     ListCar->setGeometry(8, 8, 440, 398);
     connect(ListCar, &QListWidget::itemClicked, this, [this](QListWidgetItem*) { ListCarClick(); });
-    BotCerrar = boton(PanelCar, "BotCerrar", QRect(63, 411, 80, 36));
-    BotImpTit = boton(PanelCar, "BotImpTit", QRect(191, 411, 136, 36));
+    BotCerrar = Control<QPushButton>(PanelCar, "BotCerrar", QRect(63, 411, 80, 36));
+    BotImpTit = Control<QPushButton>(PanelCar, "BotImpTit", QRect(191, 411, 136, 36));
 
-    payuda = panel(PanelItiner, "payuda", QRect(38, 334, 217, 305));
+    payuda = Control<QWidget>(PanelItiner, "payuda", QRect(38, 334, 217, 305));
     payuda->hide();
     static const int ys[] = {0, 10, 34, 58, 81, 105, 132, 159, 186};
     for (int i = 1; i <= 8; ++i) {
@@ -195,7 +177,7 @@ TForm2::TForm2(QWidget* parent) : VentanaBase(parent) {
     List_Sel = new QListWidget(PanelItiner);
     List_Sel->setObjectName(QStringLiteral("List_Sel"));
     List_Sel->hide();
-    BotCerrarV = boton(PanelItiner, "BotCerrarV", QRect(0, 0, 80, 30));
+    BotCerrarV = Control<QPushButton>(PanelItiner, "BotCerrarV", QRect(0, 0, 80, 30));
     BotCerrarV->hide();
 
     TimerAyuda = new QTimer(this);
@@ -232,26 +214,29 @@ void TForm2::FormCreate() {
     CreacionProtegida(*this, [&] {
         PonerFondo(degradeIti);
 
-        // Restyling by class.
-        for (QLabel* l : findChildren<QLabel*>()) l->setFont(Letra(e.FuenteGeneral, 10));
-        for (QPushButton* b : findChildren<QPushButton*>()) {
-            if (auto* d = qobject_cast<BotonDegradado*>(b)) {
-                // The common look, at the height each one has in the layout.
-                d->DarAspectoComun(e.FuenteGeneral, d->height());
-            } else {
-                b->setFont(Letra(e.FuenteGeneral, 10));
-                b->setCursor(Qt::PointingHandCursor);
-            }
-        }
+        // Restyling by class; the gradient buttons keep the heights of the layout.
+        RestilizarPorClase(*this,
+                           {
+                               {&BotonDegradado::staticMetaObject,
+                                [&](QWidget* w) {
+                                    static_cast<BotonDegradado*>(w)->DarAspectoComun(e.FuenteGeneral, w->height());
+                                }},
+                               {&QPushButton::staticMetaObject,
+                                [&](QWidget* w) {
+                                    w->setFont(Letra(e.FuenteGeneral, 10));
+                                    w->setCursor(Qt::PointingHandCursor);
+                                }},
+                               {&QLabel::staticMetaObject, [&](QWidget* w) { w->setFont(Letra(e.FuenteGeneral, 10)); }},
+                           });
         for (QWidget* p : {PanelItiner, PanelMenu, PanelMenu2, PanelCuestio, PanelCar, payuda})
         {
             ColorDeFondo(p, ColorWin(e.ColorFondo));
             p->setFont(Letra(e.FuenteGeneral, 10));
         }
-        for (QListWidget* l : findChildren<QListWidget*>()) {
-            l->setFont(Letra(e.FuenteGeneral, 10));
-            ColorDeFondo(l, ColorWin(e.ColorListas));
-        }
+        RestilizarPorClase(*this, {{&QListWidget::staticMetaObject, [&](QWidget* w) {
+                                        w->setFont(Letra(e.FuenteGeneral, 10));
+                                        ColorDeFondo(w, ColorWin(e.ColorListas));
+                                    }}});
         ColorDeFondo(this, ColorWin(e.ColorListas));  // the window's own colour
         Gcuestio->setFont(Letra(e.FuenteListas, 10));
         ColorDeFondo(Gcuestio, ColorWin(e.ColorCuestionario));
