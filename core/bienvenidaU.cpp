@@ -87,7 +87,7 @@ QImage TBienvenida::PortadaInterna() {
 void TBienvenida::FormCreate() {
     const Enlace& e = Enlace::actual();
 
-    // 1. A cover in the data folder replaces the built-in one (a folder of that
+    // A cover in the data folder replaces the built-in one (a folder of that
     //    name does not count; a file that is not a picture leaves the built-in one).
     const QString portada = e.RutaDatos(e.NombrePortada.isEmpty() ? QStringLiteral("portada.jpg") : e.NombrePortada);
     if (QFileInfo(portada).isFile()) {
@@ -95,13 +95,13 @@ void TBienvenida::FormCreate() {
         if (dibujo.load(portada)) Image1->setPixmap(QPixmap::fromImage(dibujo));
     }
 
-    // 2. The window's colour.
+    // The window's colour.
     QPalette paleta = palette();
     paleta.setColor(QPalette::Window, ColorWin(e.ColorFondo));
     setPalette(paleta);
     setAutoFillBackground(true);
 
-    // 3-4. The course and the centre's name in white, each with a dark copy 2
+    // The course and the centre's name in white, each with a dark copy 2
     //      pixels right and below, in front of it: a light shadow up and left.
     const QString curso = QStringLiteral("2024/25");
     const QColor blanco = ColorWin(0xFFFFFF);

@@ -974,7 +974,7 @@ void Enlace::CargarImagen(const QString& nombre, QImage& destino, bool conMensaj
 }
 
 void Enlace::Inicializar(const QString& carpetaEjecutable, int altoPantalla) {
-    // 1. sizes, widths and counters
+    // sizes, widths and counters
     AnchoVentana = 1330;
     AltoVentana = 750;
     AltoPantalla = altoPantalla;
@@ -986,22 +986,22 @@ void Enlace::Inicializar(const QString& carpetaEjecutable, int altoPantalla) {
     PasoAyuda = 0;
     PasoAyuda2 = 0;
 
-    // 2. the data folder: it ends in two separators, and messages show it so
+    // the data folder: it ends in two separators, and messages show it so
     QString carpeta = QDir::fromNativeSeparators(carpetaEjecutable);
     if (!carpeta.endsWith(QLatin1Char('/'))) carpeta += QLatin1Char('/');
     CarpetaDatos = carpeta + QStringLiteral("varmeta24_25/") + QStringLiteral("/");
     ErrorArranque = false;
 
-    // 3. settings record
+    // settings record
     ProbarEscritura(CarpetaDatos + QStringLiteral("clave25"));
     LeerCentro(CarpetaDatos + QStringLiteral("clave25"));
     if (ErrorArranque) return;
 
-    // 4. interface texts
+    // interface texts
     CargarTextos(RutaIdioma(QStringLiteral("textos")), TablaTextos);
     if (ErrorArranque) return;
 
-    // 5. texts, shared settings, picture names, flags
+    // texts, shared settings, picture names, flags
     AsignarTextos();
     CentrarVentanas = true;
     FuenteGeneral = QStringLiteral("Arial");
@@ -1031,7 +1031,7 @@ void Enlace::Inicializar(const QString& carpetaEjecutable, int altoPantalla) {
     TituloDesdeCuestionario = false;
     IdPreseleccion = 0;
 
-    // 6. shared pictures: every load is tried
+    // shared pictures: every load is tried
     CargarImagen(QStringLiteral("chica.bmp"), BitmapChica, false);
     CargarImagen(QStringLiteral("parte"), BitmapParte, false);
     CargarImagen(QStringLiteral("heli.bmp"), BitmapHeli, false);
@@ -1041,10 +1041,10 @@ void Enlace::Inicializar(const QString& carpetaEjecutable, int altoPantalla) {
     BitmapAyuda = QImage();
     BitmapFigura = QImage();
 
-    // 7. star points
+    // star points
     PosicionesEstrellas();
 
-    // 8. hit maps, then the two informative tables
+    // hit maps, then the two informative tables
     if (QFileInfo(CarpetaDatos + QStringLiteral("puntos3")).isFile()) {
         CargarPuntos(CarpetaDatos + QStringLiteral("puntos3"));
         CargarTabla100(RutaIdioma(QStringLiteral("informa_l")), TablaInforma, NumInforma, AnchoLinea);

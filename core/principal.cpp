@@ -369,7 +369,7 @@ void Tform0::CrearPanelCursos() {
 
 void Tform0::FormCreate() {
     Enlace& e = Enlace::actual();
-    // 1. Border and scroll bars; the windows' loads start from a clear flag: only
+    // Border and scroll bars; the windows' loads start from a clear flag: only
     // the sign and the degrees window's loads decide now whether the program goes on.
     e.ErrorArranque = false;
     setWindowTitle(QStringLiteral("Varmeta"));
@@ -385,7 +385,7 @@ void Tform0::FormCreate() {
     e.ModoAsistente = false;
     InstalarPistasDuraderas();
 
-    // 2. The sign picture; the shared frame buffer.
+    // The sign picture; the shared frame buffer.
     CreacionProtegida(*this, [&] {
         const QString ruta = e.RutaDatos(e.NombreRotulo);
         if (QFileInfo(ruta).isFile()) {
@@ -411,17 +411,17 @@ void Tform0::FormCreate() {
     }
 
     CreacionProtegida(*this, [&] {
-        // 3. The animations from their start.
+        // The animations from their start.
         andar_ = Andar();
         subida_ = Subida();
         zoomVisible_ = false;
 
-        // 4. The tiled wall over the whole window.
+        // The tiled wall over the whole window.
         mosaico->setGeometry(0, 0, contenido->width(), contenido->height());
         mosaico->show();
         mosaico->update();
 
-        // 5. Captions, hints, fonts and colours.
+        // Captions, hints, fonts and colours.
         const QColor etiquetas = ColorWin(e.ColorEtiquetas);
         // The corridor's own labels (not those of its panels) and every button.
         RestilizarPorClase(*contenido,
@@ -468,7 +468,7 @@ void Tform0::FormCreate() {
         BotRetroce->show();
         for (QWidget* panel : {PanelConfig, Panelsel}) FondoPanel(panel, ColorWin(e.ColorFondo));
 
-        // 6. The figure walks in.
+        // The figure walks in.
         anda->move(kInicioFiguraX, kInicioFiguraY);
         anda->resize(kTamFigura);
         anda->setPixmap(QPixmap::fromImage(ImageList1.value(0)));
@@ -779,7 +779,7 @@ void Tform0::ButtonRetroConfClick() { PanelConfig->hide(); }
 
 void Tform0::LabelCurEspClick() {
     Enlace& e = Enlace::actual();
-    // 1. The panel over the whole window, its background, titles and grids.
+    // The panel over the whole window, its background, titles and grids.
     PanelEspeG->setGeometry(0, 0, contenido->width(), contenido->height());
     PanelEspeG->show();
     PanelEspeG->raise();
@@ -809,7 +809,7 @@ void Tform0::LabelCurEspClick() {
         g->setPalette(p);
     }
 
-    // 2-3. The two lists of courses.
+    // The two lists of courses.
     LineasCursosEspe lineas;
     QString error;
     const QString ruta = e.RutaIdioma(QStringLiteral("cursespe"));
@@ -820,7 +820,7 @@ void Tform0::LabelCurEspClick() {
     }
     if (!error.isEmpty()) plataforma::mensajes().Mostrar(error);
 
-    // 4.
+    // The grids filled, with no cell chosen and no hint.
     ButDondeClick();
 }
 

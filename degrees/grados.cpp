@@ -339,7 +339,7 @@ void TForm1::FormCreate() {
     Disenar(QStringLiteral("Form1"), e.AnchoVentana, e.AltoVentana);
     degradeini->resize(e.AnchoVentana, e.AltoVentana);
 
-    // 2. Home positions of the result panels; the window's state.
+    // Home positions of the result panels; the window's state.
     TopSel = PanelSel->y();
     TopSelTit = PanelSelTit->y();
     TopCarSel = PanelCarSel->y();
@@ -351,14 +351,14 @@ void TForm1::FormCreate() {
     if (!e.BitmapMapa.isNull()) mapa->setPixmap(QPixmap::fromImage(e.BitmapMapa));
     CreacionProtegida(*this, [&] { PonerFondo(degradeini); });
 
-    // 3. Captions and the loads.
+    // Captions and the loads.
     bool cargado = false;
     CreacionProtegida(*this, [&] {
         CargarTextosYDatos();
         cargado = !e.ErrorArranque;
     });
 
-    // 4-5. Restyling, then the few controls that differ.
+    // Restyling, then the few controls that differ.
     CreacionProtegida(*this, [&] { Restilizar(); });
 
     if (!cargado || e.ErrorArranque) {
@@ -366,7 +366,7 @@ void TForm1::FormCreate() {
         return;
     }
 
-    // 7. The centre's name with its shadow.
+    // The centre's name with its shadow.
     CreacionProtegida(*this, [&] {
         const QString centro = QuitarBlancosFinales(e.NombreCentro) + QStringLiteral(" - ") + QStringLiteral("2024/25");
         for (QLabel* l : {labelCentro, labelCentro1}) {
@@ -382,7 +382,7 @@ void TForm1::FormCreate() {
 
 void TForm1::CargarTextosYDatos() {
     Enlace& e = Enlace::actual();
-    // 1. Layout of the sub-menus beside the menu; the start page over the window.
+    // Layout of the sub-menus beside the menu; the start page over the window.
     PanelMenu2->move(PanelMenu->x() + PanelMenu->width(), PanelMenu->y() + BotMenuInfo->y() - 30);
     PanelMenu4->move(PanelMenu->x() + PanelMenu->width(), PanelMenu->y() + BotMenuArtes->y() - 30);
     Panelinicio->setGeometry(0, 0, contenido->width(), contenido->height());
@@ -390,7 +390,7 @@ void TForm1::CargarTextosYDatos() {
     Panelinicio->show();
     Panelinicio->lower();
 
-    // 2. Captions.
+    // Captions.
     setWindowTitle(T(338, 40) + QStringLiteral("  ") + QuitarBlancosFinales(e.NombreCentro));
     for (QPushButton* b : {static_cast<QPushButton*>(BotRetroceder), static_cast<QPushButton*>(BotMenuRetro),
                            static_cast<QPushButton*>(ButtonRetroN)})
@@ -428,7 +428,7 @@ void TForm1::CargarTextosYDatos() {
     LabelMaster2->setText(QStringLiteral("https://www.educacion.gob.es/ruct/ListadoTitulos/"));
     LabelMaster2->setToolTip(T(174, 40));
 
-    // 3. Colours; the branch names.
+    // Colours; the branch names.
     ColorLetra(labelCentro, ColorWin(e.ColorEtiquetas));
     ColorLetra(labelCentro1, ColorWin(e.ColorSombra));
     // The window and its client area take the list colour.
@@ -439,10 +439,10 @@ void TForm1::CargarTextosYDatos() {
         ColorLetra(w, ColorWin(e.ColorTitulos));
     for (int b = 1; b <= 5; ++b) e.NombresRamas.poner(b, e.Texto(514 + b));
 
-    // 4. The loads (per-language lists, then the common tables when nothing failed).
+    // The loads (per-language lists, then the common tables when nothing failed).
     CargarDatosGrados(e);
 
-    // 5. The grouping selector.
+    // The grouping selector.
     ComboAgru->clear();
     ComboAgru->setToolTip(T(373, 45));
     ComboAgru->addItem(T(375, 30));
@@ -451,7 +451,7 @@ void TForm1::CargarTextosYDatos() {
     ComboAgru->addItem(T(376, 30));
     ComboAgru->addItem(T(372, 25));
 
-    // 6. View flags.
+    // View flags.
     VistaUniversidades = false;
     VistaArtes = ArtesPlasticas = ArtesMusica = ArtesDanza = ArtesDramatico = false;
 }
@@ -938,7 +938,7 @@ void TForm1::EvaluarNotasCorte() { Evaluacion = EvaluarNotas(Enlace::actual(), G
 
 void TForm1::BotReqClick() {
     Enlace& e = Enlace::actual();
-    // 1. The other views give way.
+    // The other views give way.
     GridNotas->hide();
     VistaDobles = false;
     if (!e.PeticionCatalogo && e.PreseleccionGrado) GradoElegido = e.IdPreseleccion;
@@ -959,7 +959,7 @@ void TForm1::BotReqClick() {
         return;
     }
     if (e.ModoImpresion) {
-        // 2. Collected for the sheet's print after one empty line; the heading is bold.
+        // Collected for the sheet's print after one empty line; the heading is bold.
         e.LineasNegrita[3] = e.NumLineasImpresion + 2;
         if (RecogerRequisitos(e, GradoElegido) == 0) return;  // degree 0: nothing more
     } else {

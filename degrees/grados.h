@@ -51,17 +51,22 @@ public:
     void BotMenuInfoButtonClick();
     void BotMenuArtesButtonClick();
     void BotMenuRetroClick();
-    void BotMenuDoblesClick() {}   // double-degrees list: not built yet
-    void BotMenuDeporClick() {}    // other studies: not built yet
-    void BotMasterClick() {}       // masters text: not built yet
-    void botinfo1Click() {}        // new-degrees explainer: not built yet
-    void botinfo2Click() {}        // university page of the program's site: not built yet
-    void botinfo3Click() {}        // scholarships page of the program's site: not built yet
-    void ButEstadisticasClick();
-    void BotArtesPlasClick() {}    // artistic education: not built yet
+    // The window has no views yet for these buttons, which do nothing: the
+    // double-degrees list, other studies, the masters text, the new-degrees
+    // explainer, the university and scholarships pages of the program's web
+    // site, and the four kinds of artistic education.
+    void BotMenuDoblesClick() {}
+    void BotMenuDeporClick() {}
+    void BotMasterClick() {}
+    void botinfo1Click() {}
+    void botinfo2Click() {}
+    void botinfo3Click() {}
+    void BotArtesPlasClick() {}
     void BotMusicaClick() {}
     void BotDanzaClick() {}
     void BotDramaticoClick() {}
+    // Opens the degree statistics window in place of this one.
+    void ButEstadisticasClick();
     void FormActivate();
 
     // --- slide-in of the result panel: mode 0 hides, 1 slides open
@@ -103,8 +108,7 @@ public:
     void EvaluarNotasCorte();
     void BotImprimirNClick();
 
-    // --- state (module-level in the original window; public so the other
-    // windows that read it, and the tests, reach it)
+    // --- the window's state, public so that the tests reach it
     int GradoElegido = 0;
     bool EnListaRamas = true;
     bool AgrupadoPorGrupos = false;

@@ -11,8 +11,9 @@ public:
 
     void FormCreate();
 
-    // The cut-off marks view and the weighting view of the chosen degree, opened
-    // from the degree sheet. The views themselves are not built yet.
+    // The cut-off marks view and the weighting view of the chosen degree, which
+    // the degree sheet asks for right after showing the window. The window has
+    // no views yet: both leave it as it is.
     void MostrarCorte() {}
     void MostrarPonderacion() {}
 };

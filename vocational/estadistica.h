@@ -12,7 +12,8 @@ public:
     void FormCreate();
 
     // The three views for the higher-level window's current title: places per
-    // title, families in percent, titles against jobs. Not built yet.
+    // title, families in percent, titles against jobs. The window has no views
+    // yet: each leaves it as it is.
     void labelEstad1Click() {}
     void labelEstad3Click() {}
     void labelEstad4Click() {}

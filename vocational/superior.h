@@ -13,6 +13,6 @@ public:
     void FormCreate();
 
     // Before the main window's door shows the window: its menu (LabelFP1 and
-    // PanelFP) is shown. The menu is not built yet, so there is nothing to show.
+    // PanelFP) is shown. The window has no menu yet: it is left as it is.
     void PrepararMenu() {}
 };
