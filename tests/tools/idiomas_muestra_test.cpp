@@ -1,0 +1,330 @@
+// The language folders of the sample sources (data/catVal, data/galego,
+// data/euskera). A file that a language folder holds of its own replaces the
+// Castilian one, so it must keep that file's shape: the same number of lines,
+// the same keys, codes and fixed columns, the same heading and bullet marks, and
+// every text within the room the program gives it. The interface texts of every
+// folder fit their capacities, and a translated folder says its own words. The
+// sources are parsed directly (UTF-8, LF), so a broken rule names the file and
+// the line; the second half feeds the rules small broken fixtures.
+#include "core/enlace.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+const QString kDatos = QStringLiteral(VARMETA_FUENTE) + QStringLiteral("/data");
+const char* const kIdiomas[] = {"cas", "catVal", "galego", "euskera"};
+
+QStringList Lineas(const QString& ruta) {
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    QStringList r = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+    if (!r.isEmpty() && r.last().isEmpty()) r.removeLast();
+    return r;
+}
+
+QString Fuente(const QString& idioma, const QString& fichero) {
+    return QDir(kDatos).filePath(idioma + QStringLiteral("/") + fichero);
+}
+
+QString Pos(const QString& fichero, int linea) { return fichero + QStringLiteral(":") + QString::number(linea); }
+
+int Bytes(const QString& s) { return static_cast<int>(s.toUtf8().size()); }
+
+// How the screens read the start of a line of "informa_l" or "materias_l":
+// after the two-character key, two blanks make a heading row, "-" a bullet and
+// one blank a continuation.
+QChar Marca(const QString& l) {
+    const QString t = l.mid(2);
+    if (t.startsWith(QLatin1String("  "))) return QLatin1Char('H');
+    if (t.startsWith(QLatin1Char('-'))) return QLatin1Char('B');
+    if (t.startsWith(QLatin1Char(' '))) return QLatin1Char('C');
+    return QLatin1Char('T');
+}
+
+// The shape of one per-language file: the part of line i (from 1) that the
+// program reads as a code, key or column and that a translation keeps as it is,
+// and the room for the whole line.
+struct Forma {
+    const char* nombre;
+    int maxBytes;       // of UTF-8; 0 = not limited here
+    int maxCaracteres;  // 0 = not limited here
+    std::function<QString(int, const QString&)> fijo;
+};
+
+const QList<Forma>& Formas() {
+    static const QList<Forma> formas = {
+        // Two-character key and row mark; lines 1..54 are read by position
+        // with the key "00 ". Slots of 60 bytes.
+        {"informa_l", 60, 0,
+         [](int i, const QString& l) { return (i <= 54 ? l.left(3) : l.left(2)) + Marca(l); }},
+        {"materias_l", 60, 0, [](int, const QString& l) { return l.left(2) + Marca(l); }},
+        {"reqfp", 60, 55, [](int, const QString&) { return QString(); }},
+        // Lines 12 on: the digits of the statement's two areas, then 70 bytes of text.
+        {"cuesgm", 72, 0, [](int i, const QString& l) { return i > 11 ? l.left(2) : QString(); }},
+        {"cualidad", 60, 0, [](int, const QString&) { return QString(); }},
+        {"interes", 60, 0, [](int, const QString&) { return QString(); }},
+        // Empty lines stay empty; the notes keep their "- " and indent.
+        {"itinerar", 60, 54,
+         [](int, const QString& l) {
+             return l.isEmpty() ? QStringLiteral("empty") : l.left(2) == QLatin1String("- ") ? QStringLiteral("- ")
+                                                        : l.left(2) == QLatin1String("  ")   ? QStringLiteral("  ")
+                                                                                             : QString();
+         }},
+        // Characters 1-3 are the entry's code, the text is padded to 55.
+        {"otros", 60, 55, [](int, const QString& l) { return l.left(3); }},
+        // Line 1 the start of the second list; each three-line record keeps its
+        // family digits and its web address.
+        {"cursespe", 0, 0,
+         [](int i, const QString& l) {
+             if (i == 1) return l;
+             if ((i - 2) % 3 == 0) return l.left(2);
+             if ((i - 2) % 3 == 2) return l;
+             return QString();
+         }},
+        // The activity code and its separator; the degrees window keeps 60 bytes of Latin-1.
+        {"activida", 0, 60, [](int, const QString& l) { return l.left(5); }},
+        // Two activity codes, a 40-character name, two phrase numbers.
+        {"profesio", 0, 0,
+         [](int, const QString& l) { return l.left(10) + QLatin1Char('|') + l.mid(50) + QLatin1Char('|') +
+                                            QString::number(l.size()); }},
+    };
+    return formas;
+}
+
+const Forma* FormaDe(const QString& nombre) {
+    for (const Forma& f : Formas())
+        if (QLatin1String(f.nombre) == nombre) return &f;
+    return nullptr;
+}
+
+// ---------------------------------------------------------------- the rules
+
+// A file of a language folder against the Castilian one.
+QStringList ErroresForma(const QString& nombre, const QStringList& cas, const QStringList& propio) {
+    QStringList e;
+    if (propio.size() != cas.size())
+        e << QStringLiteral("%1: %2 líneas, el castellano tiene %3").arg(nombre).arg(propio.size()).arg(cas.size());
+    for (int i = 0; i < propio.size(); ++i) {
+        for (QChar c : propio[i]) {
+            if (c.unicode() > 255 || c == QLatin1Char('\t') || c == QLatin1Char('\r')) {
+                e << Pos(nombre, i + 1) + QStringLiteral(": carácter que no cabe en el fichero: U+") +
+                         QString::number(c.unicode(), 16);
+                break;
+            }
+        }
+    }
+    const QString base = QFileInfo(nombre).fileName();
+    const Forma* forma = FormaDe(base);
+    if (!forma) return e;
+    for (int i = 0; i < propio.size(); ++i) {
+        const QString& l = propio[i];
+        const QString p = Pos(nombre, i + 1);
+        if (forma->maxBytes && Bytes(l) > forma->maxBytes)
+            e << p + QStringLiteral(": %1 bytes, caben %2").arg(Bytes(l)).arg(forma->maxBytes);
+        if (forma->maxCaracteres && l.size() > forma->maxCaracteres)
+            e << p + QStringLiteral(": %1 caracteres, caben %2").arg(l.size()).arg(forma->maxCaracteres);
+        if (i < cas.size() && forma->fijo(i + 1, l) != forma->fijo(i + 1, cas[i]))
+            e << p + QStringLiteral(": cambia lo que el programa lee por posición (\"%1\" en vez de \"%2\")")
+                         .arg(forma->fijo(i + 1, l), forma->fijo(i + 1, cas[i]));
+    }
+    if (base == QLatin1String("itinerar")) {
+        // The winner of the second part is found by the first 20 characters.
+        QSet<QString> vistos;
+        for (int i = 0; i < std::min<int>(13, propio.size()); ++i) {
+            const QString clave = propio[i].left(20);
+            if (vistos.contains(clave)) e << Pos(nombre, i + 1) + QStringLiteral(": repite los 20 primeros caracteres");
+            vistos.insert(clave);
+        }
+        for (int i = 21; i <= std::min<int>(27, propio.size()); ++i)
+            if (Bytes(propio[i - 1]) > 35) e << Pos(nombre, i) + QStringLiteral(": pasa de 35 bytes");
+    }
+    return e;
+}
+
+// Every used interface text: present, not blank at either end (the loader
+// trims the end, and texts are joined to others), within its capacity.
+QStringList ErroresTextos(const QString& nombre, const QStringList& textos) {
+    QStringList e;
+    if (textos.size() < 749) e << QStringLiteral("%1: %2 líneas, hacen falta 749").arg(nombre).arg(textos.size());
+    for (int n = 2; n <= std::min<int>(749, textos.size()); ++n) {
+        if (!TextoUsado(n)) continue;
+        const QString& t = textos[n - 1];
+        const QString p = Pos(nombre, n);
+        if (t.trimmed().isEmpty())
+            e << p + QStringLiteral(": vacío");
+        else if (t != t.trimmed())
+            e << p + QStringLiteral(": blancos en un extremo");
+        if (Bytes(t) > CapacidadTexto(n))
+            e << p + QStringLiteral(": %1 bytes, caben %2").arg(Bytes(t)).arg(CapacidadTexto(n));
+    }
+    return e;
+}
+
+// ---------------------------------------------------------------- the sample
+
+TEST(IdiomasMuestra, EveryFolderTextsFitTheirCapacities) {
+    for (const char* idioma : kIdiomas) {
+        const QString f = Fuente(QString::fromLatin1(idioma), QStringLiteral("textos"));
+        if (!QFile::exists(f)) continue;  // the folder takes the Castilian file
+        const QStringList errores = ErroresTextos(QString::fromLatin1(idioma) + QStringLiteral("/textos"), Lineas(f));
+        EXPECT_TRUE(errores.isEmpty()) << errores.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+TEST(IdiomasMuestra, EveryFileOfALanguageFolderKeepsTheCastilianShape) {
+    int comprobados = 0;
+    for (const char* idioma : kIdiomas) {
+        const QString carpeta = QDir(kDatos).filePath(QString::fromLatin1(idioma));
+        if (QLatin1String(idioma) == QLatin1String("cas") || !QDir(carpeta).exists()) continue;
+        for (const QString& f : QDir(carpeta).entryList(QDir::Files)) {
+            const QString nombre = QString::fromLatin1(idioma) + QStringLiteral("/") + f;
+            ASSERT_TRUE(QFile::exists(Fuente(QStringLiteral("cas"), f)))
+                << nombre.toStdString() << ": no hay fichero castellano que sustituir";
+            const QStringList errores =
+                ErroresForma(nombre, Lineas(Fuente(QStringLiteral("cas"), f)), Lineas(Fuente(QString::fromLatin1(idioma), f)));
+            EXPECT_TRUE(errores.isEmpty()) << errores.join(QLatin1Char('\n')).toStdString();
+            ++comprobados;
+        }
+    }
+    EXPECT_GT(comprobados, 0);
+}
+
+// A translated folder is not the Castilian one: a few known lines of each of its
+// files, one per file at least.
+TEST(IdiomasMuestra, TranslatedFoldersSayTheirOwnWords) {
+    struct Caso {
+        const char* idioma;
+        const char* fichero;
+        int linea;
+        const char* texto;
+    };
+    const Caso casos[] = {
+        {"catVal", "textos", 82, "Torna"},
+        {"catVal", "textos", 49, "Vols sortir del programa?"},
+        {"catVal", "textos", 515, "Arts i Humanitats"},
+        {"catVal", "informa_l", 42, "00 El sistema educatiu espanyol (LOMCE i LOMLOE)"},
+        {"catVal", "materias_l", 1, " 1  1r d'ESO"},
+        {"catVal", "reqfp", 1, "Títol de batxiller de qualsevol modalitat."},
+        {"catVal", "cuesgm", 11, "Vull cercar directament els centres de la meva localitat"},
+        {"catVal", "cualidad", 1, "Soc constant en l'estudi."},
+        {"catVal", "interes", 4, "Ballar."},
+        {"catVal", "itinerar", 21, "Orientació per al Batxillerat"},
+        {"catVal", "otros", 1, "   Altres estudis i sortides després de l'ESO"},
+        {"catVal", "cursespe", 3, "Protegir els sistemes informàtics d'una empresa"},
+        {"catVal", "activida", 2, "EDUC Ensenyament i formació"},
+        {"catVal", "profesio", 1, "SANI      Metge/essa                                0  0"},
+    };
+    for (const Caso& c : casos) {
+        const QString nombre = QString::fromLatin1(c.idioma) + QStringLiteral("/") + QString::fromLatin1(c.fichero);
+        SCOPED_TRACE(nombre.toStdString());
+        const QStringList propio = Lineas(Fuente(QString::fromLatin1(c.idioma), QString::fromLatin1(c.fichero)));
+        const QStringList cas = Lineas(Fuente(QStringLiteral("cas"), QString::fromLatin1(c.fichero)));
+        ASSERT_GE(propio.size(), c.linea) << "the folder has no file of its own";
+        EXPECT_EQ(propio[c.linea - 1], QString::fromUtf8(c.texto));
+        EXPECT_NE(propio[c.linea - 1], cas.value(c.linea - 1));
+    }
+}
+
+// The generated folder read by the program's own loader: with the language
+// code of each folder, every used text comes out whole.
+TEST(IdiomasMuestra, TheLoaderCutsNoTextOfAnyLanguage) {
+    for (const char* idioma : kIdiomas) {
+        SCOPED_TRACE(idioma);
+        Enlace e;
+        const QString ruta = QStringLiteral(VARMETA_MUESTRA "/") + QString::fromLatin1(idioma) + QStringLiteral("/textos");
+        e.CargarTextos(ruta, e.TablaTextos);
+        ASSERT_FALSE(e.ErrorArranque);
+        e.AsignarTextos();
+        for (int n = 2; n <= 749; ++n) {
+            if (!TextoUsado(n)) continue;
+            EXPECT_FALSE(e.Texto(n).isEmpty()) << "interface text " << n;
+            EXPECT_EQ(e.Texto(n), e.TablaTextos[n]) << "interface text " << n << " is cut";
+        }
+    }
+}
+
+// ---------------------------------------------------------------- the rules on broken fixtures
+
+TEST(ComprobacionesIdiomas, ShapeRulesCatchEachFault) {
+    struct Caso {
+        const char* fichero;
+        QStringList cas;
+        QStringList propio;
+        const char* espera;  // part of the expected message; nullptr = no error
+    };
+    const QString largo61 = QStringLiteral("10-") + QString(58, QLatin1Char('a'));
+    const QString acentos63 = QStringLiteral("10-") + QString(30, QChar(0xE0));  // 30 two-byte letters
+    auto profesion = [](const char* nombre, const char* frases) {
+        return QStringLiteral("SANI      ") + QString::fromUtf8(nombre).leftJustified(40) + QString::fromLatin1(frases);
+    };
+    const Caso casos[] = {
+        {"informa_l", {"00 Uno", "10  Cabecera", "10-Viñeta"}, {"00 Un", "10  Capçalera", "10-Vinyeta"}, nullptr},
+        {"informa_l", {"00 Uno", "10-Viñeta"}, {"00 Un"}, "1 líneas, el castellano tiene 2"},
+        {"informa_l", {"00 Uno", "10-Viñeta"}, {"00 Un", "11-Vinyeta"}, ":2: cambia"},
+        {"informa_l", {"00 Uno", "10  Cabecera"}, {"00 Un", "10 Capçalera"}, ":2: cambia"},
+        {"informa_l", {"00 Uno"}, {"01 Un"}, ":1: cambia"},
+        {"informa_l", {"10-Viñeta"}, {acentos63}, ":1: 63 bytes"},
+        {"materias_l", {" 1-Lengua"}, {" 1 Llengua"}, ":1: cambia"},
+        {"materias_l", {" 1-Lengua"}, {largo61}, "61 bytes"},
+        {"cuesgm", QStringList(11, "Área") << "10Frase", QStringList(11, "Àrea") << "01Frase", ":12: cambia"},
+        {"otros", {"  1Cursos"}, {" 1 Cursos"}, ":1: cambia"},
+        {"otros", {"  1Cursos"}, {"  1" + QString(53, QLatin1Char('x'))}, "56 caracteres"},
+        {"itinerar", {"Uno", "", "Dos"}, {"Un", "Algo", "Dos"}, ":2: cambia"},
+        {"itinerar", {"- Nota", "  sigue"}, {"- Nota", "segueix"}, ":2: cambia"},
+        {"itinerar", {"Ciencias de la salud", "Ciencias experimentales"},
+         {"Ciències de la salut i", "Ciències de la salut ii"}, "repite los 20"},
+        {"cursespe", {"5", "16Curso", "Texto", "https://a.es/"}, {"5", "16Curs", "Text", "https://b.es/"}, ":4: cambia"},
+        {"cursespe", {"5", "16Curso", "Texto", "https://a.es/"}, {"5", "17Curs", "Text", "https://a.es/"}, ":2: cambia"},
+        {"activida", {"SANI Salud"}, {"SANI-Salut"}, ":1: cambia"},
+        {"profesio", {profesion("Médico/a", "  0  0")}, {profesion("Metge/essa", "  0  0")}, nullptr},
+        {"profesio", {profesion("Médico/a", "  0  0")}, {profesion("Metge/essa", "  0  0").remove(45, 1)}, ":1: cambia"},
+        {"profesio", {profesion("Médico/a", "  0  0")}, {profesion("Metge/essa", "  0  3")}, ":1: cambia"},
+        {"reqfp", {"Uno."}, {QString::fromUtf8("Un caràcter: ĳ")}, "carácter que no cabe"},
+        {"cuestion", {"a", "b"}, {"a"}, "1 líneas, el castellano tiene 2"},
+    };
+    for (const Caso& c : casos) {
+        const QString nombre = QStringLiteral("catVal/") + QString::fromLatin1(c.fichero);
+        const QStringList errores = ErroresForma(nombre, c.cas, c.propio);
+        SCOPED_TRACE(c.fichero + std::string(" ") + c.propio.join(QLatin1Char('|')).toStdString());
+        if (!c.espera) {
+            EXPECT_TRUE(errores.isEmpty()) << errores.join(QLatin1Char('\n')).toStdString();
+        } else {
+            EXPECT_TRUE(errores.join(QLatin1Char('\n')).contains(QString::fromUtf8(c.espera)))
+                << errores.join(QLatin1Char('\n')).toStdString();
+        }
+    }
+}
+
+TEST(ComprobacionesIdiomas, TextRulesCatchEachFault) {
+    QStringList buenos(749, QStringLiteral("x"));
+    EXPECT_TRUE(ErroresTextos("t", buenos).isEmpty()) << ErroresTextos("t", buenos).join('\n').toStdString();
+    EXPECT_TRUE(ErroresTextos("t", buenos.mid(0, 700)).join('\n').contains("700 líneas"));
+    // Text 13 has room for 11 bytes: eleven ASCII letters fit, an accented one more does not.
+    ASSERT_EQ(CapacidadTexto(13), 11);
+    QStringList t = buenos;
+    t[12] = QString(11, QLatin1Char('a'));
+    EXPECT_TRUE(ErroresTextos("t", t).isEmpty());
+    t[12] = QString(10, QLatin1Char('a')) + QString::fromUtf8("à");
+    EXPECT_TRUE(ErroresTextos("t", t).join('\n').contains("t:13: 12 bytes, caben 11"));
+    t = buenos;
+    t[81] = QStringLiteral(" ");
+    EXPECT_TRUE(ErroresTextos("t", t).join('\n').contains("t:82: vacío"));
+    t[81] = QStringLiteral("Torna ");
+    EXPECT_TRUE(ErroresTextos("t", t).join('\n').contains("t:82: blancos"));
+    // Line 1 is not used: anything goes there.
+    t = buenos;
+    t[0] = QString();
+    EXPECT_TRUE(ErroresTextos("t", t).isEmpty());
+}
+
+}  // namespace
