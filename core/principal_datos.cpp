@@ -32,6 +32,28 @@ int FamiliaDeIcono(int indice) {
     return 0;
 }
 
+namespace {
+
+// Icon index of each itinerary 1..13 (entry 0 unused). Eight take the places the
+// list keeps for them; the other five (1 arts, 2 general, 3 music and drama,
+// 10 communication, 13 industrial technology) would fall on the icons of
+// agriculture, arts and crafts, health, community services and building, which
+// say nothing of them, so they take five places no family uses.
+constexpr std::array<int, 14> kIconosItinerario = {0, 4, 5, 6, 13, 25, 29, 17, 23, 24, 10, 27, 26, 11};
+
+}  // namespace
+
+int IconoItinerario(int itinerario) {
+    return itinerario >= 1 && itinerario <= kNumItinerariosIcono ? kIconosItinerario[static_cast<std::size_t>(itinerario)]
+                                                                 : 0;
+}
+
+int ItinerarioDeIcono(int indice) {
+    for (int k = 1; k <= kNumItinerariosIcono; ++k)
+        if (kIconosItinerario[static_cast<std::size_t>(k)] == indice) return k;
+    return 0;
+}
+
 // ---------------------------------------------------------------------------
 // Doors
 

@@ -33,6 +33,14 @@ void ReiniciarIconoFamilia();
 // touch the index IconoFamilia remembers.
 int FamiliaDeIcono(int indice);
 
+// Secondary-school itineraries share the image list: each of the thirteen (a line
+// of "itinerar") has an icon of its own that says what it is about, at an index
+// no family uses. Outside 1..13 the index is 0.
+constexpr int kNumItinerariosIcono = 13;
+int IconoItinerario(int itinerario);
+// The itinerary whose icon has that index; 0 for an icon no itinerary uses.
+int ItinerarioDeIcono(int indice);
+
 // ---------------------------------------------------------------------------
 // The doors.
 

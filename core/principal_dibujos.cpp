@@ -155,6 +155,19 @@ void Hueco(QPainter& p, double grosor = 2.0) {
 
 QPolygonF Poligono(std::initializer_list<QPointF> puntos) { return QPolygonF(QList<QPointF>(puntos)); }
 
+// A gear with the current brush: a disc of `radio` with `dientes` square teeth of
+// side `diente`, their outer edge 3 pixels beyond the disc.
+void Engranaje(QPainter& p, QPointF centro, int dientes, double radio, double diente) {
+    for (int i = 0; i < dientes; ++i) {
+        p.save();
+        p.translate(centro);
+        p.rotate(360.0 / dientes * i);
+        p.drawRect(QRectF(-diente / 2, -(radio + 3), diente, diente));
+        p.restore();
+    }
+    p.drawEllipse(centro, radio, radio);
+}
+
 // The glyph of each professional family 1..26, in a 30 x 30 square.
 Glifo GlifoFamilia(int familia) {
     switch (familia) {
@@ -242,14 +255,7 @@ Glifo GlifoFamilia(int familia) {
         case 10:  // mechanical manufacturing: a gear
             return [](QPainter& p) {
                 Relleno(p);
-                for (int i = 0; i < 8; ++i) {
-                    p.save();
-                    p.translate(15, 15);
-                    p.rotate(45 * i);
-                    p.drawRect(QRectF(-2.5, -11, 5, 5));
-                    p.restore();
-                }
-                p.drawEllipse(QPointF(15, 15), 8, 8);
+                Engranaje(p, QPointF(15, 15), 8, 8, 5);
                 p.setBrush(QColor(0, 0, 0, 0));
                 p.setCompositionMode(QPainter::CompositionMode_Clear);
                 p.drawEllipse(QPointF(15, 15), 3, 3);
@@ -405,6 +411,204 @@ Glifo GlifoFamilia(int familia) {
 // Background of each family's icon: one hue per family, the same lightness.
 QColor FondoFamilia(int familia) { return QColor::fromHsv((familia * 137) % 360, 150, 175); }
 
+// Cuts a shape out of what the glyph has drawn so far.
+void Recortar(QPainter& p, const std::function<void()>& forma) {
+    p.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+    forma();
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+// The glyph of each secondary-school itinerary 1..13, in the family icons' style.
+Glifo GlifoItinerario(int itinerario) {
+    switch (itinerario) {
+        case 1:  // plastic and performing arts: a painter's palette and a brush
+            return [](QPainter& p) {
+                Relleno(p);
+                QPainterPath paleta;
+                paleta.moveTo(15, 5);
+                paleta.cubicTo(24, 5, 27, 11, 26, 16);
+                paleta.cubicTo(25, 20, 20, 18, 19, 21);
+                paleta.cubicTo(18, 24, 21, 26, 15, 26);
+                paleta.cubicTo(7, 26, 3, 21, 3, 15);
+                paleta.cubicTo(3, 9, 8, 5, 15, 5);
+                p.drawPath(paleta);
+                Recortar(p, [&] { p.drawEllipse(QPointF(12, 20), 2.2, 2.2); });
+                const QColor colores[] = {QColor(220, 40, 40), QColor(240, 200, 20), QColor(40, 80, 200),
+                                          QColor(40, 150, 60)};
+                const QPointF sitios[] = {{8, 13}, {12, 9}, {17, 9}, {21, 12}};
+                for (int i = 0; i < 4; ++i) {
+                    p.setBrush(colores[i]);
+                    p.drawEllipse(sitios[i], 2, 2);
+                }
+                p.setPen(QPen(QColor(120, 70, 30), 2.5, Qt::SolidLine, Qt::RoundCap));
+                p.drawLine(QPointF(27, 27), QPointF(19, 17));
+                p.setPen(QPen(QColor(40, 40, 40), 3, Qt::SolidLine, Qt::RoundCap));
+                p.drawLine(QPointF(19, 17), QPointF(17, 15));
+            };
+        case 2:  // general itinerary: a signpost pointing several ways
+            return [](QPainter& p) {
+                Relleno(p);
+                p.drawRect(QRectF(13.5, 4, 3, 23));
+                p.drawPolygon(Poligono({{16, 6}, {24, 6}, {27, 9}, {24, 12}, {16, 12}}));
+                p.drawPolygon(Poligono({{14, 13}, {6, 13}, {3, 16}, {6, 19}, {14, 19}}));
+                p.drawPolygon(Poligono({{16, 20}, {22, 20}, {25, 23}, {22, 26}, {16, 26}}));
+            };
+        case 3:  // music, dance and drama: two joined quavers
+            return [](QPainter& p) {
+                Relleno(p);
+                p.drawEllipse(QPointF(9, 22), 4.5, 3.5);
+                p.drawEllipse(QPointF(21, 19), 4.5, 3.5);
+                p.drawRect(QRectF(11.5, 8, 2, 14));
+                p.drawRect(QRectF(23.5, 5, 2, 14));
+                p.drawPolygon(Poligono({{11.5, 8}, {25.5, 5}, {25.5, 9}, {11.5, 12}}));
+            };
+        case 4:  // design and visual arts: a pencil drawing a curve
+            return [](QPainter& p) {
+                Hueco(p);
+                QPainterPath curva;
+                curva.moveTo(4, 25);
+                curva.cubicTo(8, 14, 12, 26, 17, 19);
+                p.drawPath(curva);
+                p.save();
+                p.translate(17, 19);
+                p.rotate(-45);
+                Relleno(p);
+                p.drawRect(QRectF(4, -3, 13, 6));
+                p.drawPolygon(Poligono({{4, -3}, {0, 0}, {4, 3}}));
+                p.setBrush(QColor(60, 60, 60));
+                p.drawPolygon(Poligono({{1.5, -1.2}, {0, 0}, {1.5, 1.2}}));
+                p.restore();
+            };
+        case 5:  // economy, business and tourism: bars growing and a rising arrow
+            return [](QPainter& p) {
+                Relleno(p);
+                p.drawRect(QRectF(5, 19, 4, 7));
+                p.drawRect(QRectF(11, 15, 4, 11));
+                p.drawRect(QRectF(17, 11, 4, 15));
+                p.drawRect(QRectF(23, 7, 4, 19));
+                Hueco(p);
+                p.drawPolyline(Poligono({{4, 14}, {10, 9}, {14, 11}, {21, 4}}));
+                Relleno(p);
+                p.drawPolygon(Poligono({{23, 2}, {23, 8}, {17, 3}}));
+            };
+        case 6:  // law, politics and administration: the scales of justice
+            return [](QPainter& p) {
+                Hueco(p);
+                p.drawLine(QPointF(15, 5), QPointF(15, 24));
+                p.drawLine(QPointF(5, 8), QPointF(25, 8));
+                p.drawLine(QPointF(10, 26), QPointF(20, 26));
+                p.setPen(Trazo(1.2));
+                p.drawLine(QPointF(6, 8), QPointF(3, 16));
+                p.drawLine(QPointF(6, 8), QPointF(9, 16));
+                p.drawLine(QPointF(24, 8), QPointF(21, 16));
+                p.drawLine(QPointF(24, 8), QPointF(27, 16));
+                Relleno(p);
+                p.drawChord(QRectF(2, 12, 8, 8), 180 * 16, 180 * 16);
+                p.drawChord(QRectF(20, 12, 8, 8), 180 * 16, 180 * 16);
+                p.drawEllipse(QPointF(15, 5), 2, 2);
+            };
+        case 7:  // education, psychology and social services: a mortarboard
+            return [](QPainter& p) {
+                Relleno(p);
+                p.drawPolygon(Poligono({{15, 6}, {28, 12}, {15, 18}, {2, 12}}));
+                p.drawPolygon(Poligono({{8, 15}, {8, 21}, {15, 24}, {22, 21}, {22, 15}, {15, 18.5}}));
+                Hueco(p, 1.5);
+                p.drawLine(QPointF(25, 13), QPointF(25, 21));
+                Relleno(p);
+                p.drawEllipse(QPointF(25, 22), 1.8, 1.8);
+            };
+        case 8:  // languages, literature and translation: an open book
+            return [](QPainter& p) {
+                Relleno(p);
+                QPainterPath izquierda;
+                izquierda.moveTo(14, 9);
+                izquierda.cubicTo(10, 6, 6, 6, 3, 7);
+                izquierda.lineTo(3, 23);
+                izquierda.cubicTo(6, 22, 10, 22, 14, 25);
+                izquierda.closeSubpath();
+                p.drawPath(izquierda);
+                QPainterPath derecha;
+                derecha.moveTo(16, 9);
+                derecha.cubicTo(20, 6, 24, 6, 27, 7);
+                derecha.lineTo(27, 23);
+                derecha.cubicTo(24, 22, 20, 22, 16, 25);
+                derecha.closeSubpath();
+                p.drawPath(derecha);
+                Recortar(p, [&] {
+                    p.setPen(QPen(Qt::black, 1.2));
+                    for (int y = 12; y <= 18; y += 3) {
+                        p.drawLine(QPointF(6, y), QPointF(12, y + 1));
+                        p.drawLine(QPointF(18, y + 1), QPointF(24, y));
+                    }
+                });
+            };
+        case 9:  // history, geography, art and philosophy: a classical temple
+            return [](QPainter& p) {
+                Relleno(p);
+                p.drawPolygon(Poligono({{3, 10}, {15, 3}, {27, 10}}));
+                p.drawRect(QRectF(4, 10, 22, 2));
+                for (int x = 6; x <= 22; x += 5) p.drawRect(QRectF(x, 13, 2.5, 10));
+                p.drawRect(QRectF(3, 23, 24, 2));
+                p.drawRect(QRectF(2, 25.5, 26, 2));
+            };
+        case 10:  // communication, journalism and advertising: a megaphone
+            return [](QPainter& p) {
+                Relleno(p);
+                p.drawPolygon(Poligono({{4, 12}, {9, 12}, {20, 5}, {20, 23}, {9, 16}, {4, 16}}));
+                p.drawPolygon(Poligono({{8, 16}, {11, 16}, {13, 24}, {10, 24}}));
+                Hueco(p, 1.8);
+                p.drawArc(QRectF(18, 8, 8, 12), -60 * 16, 120 * 16);
+                p.drawArc(QRectF(19, 4, 10, 20), -55 * 16, 110 * 16);
+            };
+        case 11:  // health sciences: a heart with a pulse line
+            return [](QPainter& p) {
+                Relleno(p);
+                QPainterPath corazon;
+                corazon.moveTo(15, 26);
+                corazon.cubicTo(6, 20, 2, 15, 3, 10);
+                corazon.cubicTo(4, 5, 11, 3, 15, 9);
+                corazon.cubicTo(19, 3, 26, 5, 27, 10);
+                corazon.cubicTo(28, 15, 24, 20, 15, 26);
+                p.drawPath(corazon);
+                Recortar(p, [&] {
+                    p.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                    p.setBrush(Qt::NoBrush);
+                    p.drawPolyline(Poligono({{5, 15}, {10, 15}, {12, 11}, {15, 20}, {18, 13}, {20, 15}, {25, 15}}));
+                });
+            };
+        case 12:  // experimental sciences and engineering: an atom
+            return [](QPainter& p) {
+                Hueco(p, 1.6);
+                for (int angulo : {0, 60, 120}) {
+                    p.save();
+                    p.translate(15, 15);
+                    p.rotate(angulo);
+                    p.drawEllipse(QPointF(0, 0), 12, 4.5);
+                    p.restore();
+                }
+                Relleno(p);
+                p.drawEllipse(QPointF(15, 15), 3, 3);
+            };
+        case 13:  // industrial technology and technical trades: a gear and a spanner
+            return [](QPainter& p) {
+                Relleno(p);
+                Engranaje(p, QPointF(11, 11), 6, 6.5, 4);
+                Recortar(p, [&] { p.drawEllipse(QPointF(11, 11), 2.5, 2.5); });
+                Hueco(p, 3.5);
+                p.drawLine(QPointF(14, 25), QPointF(23, 16));
+                Relleno(p);
+                p.drawEllipse(QPointF(24, 15), 4.5, 4.5);
+                Recortar(p, [&] { p.drawRect(QRectF(24, 9, 3.5, 6)); });
+            };
+        default:
+            return {};
+    }
+}
+
+// Background of each itinerary's icon: the same lightness as the families', the
+// hues spread the other way round the wheel.
+QColor FondoItinerario(int itinerario) { return QColor::fromHsv((300 + itinerario * 223) % 360, 150, 175); }
+
 // An icon of the list that no family uses: a plain folder.
 void GlifoLibre(QPainter& p) {
     Relleno(p);
@@ -456,12 +660,22 @@ QList<QImage> IconosFamilias() {
         QPainter p(&im);
         p.setRenderHint(QPainter::Antialiasing);
         const int f = FamiliaDeIcono(i);
+        const int k = ItinerarioDeIcono(i);
         p.setPen(Qt::NoPen);
-        p.setBrush(f > 0 ? FondoFamilia(f) : QColor(150, 150, 150));
+        p.setBrush(f > 0 ? FondoFamilia(f) : k > 0 ? FondoItinerario(k) : QColor(150, 150, 150));
         p.drawRoundedRect(QRectF(0.5, 0.5, 29, 29), 6, 6);
         if (f > 0)
             GlifoFamilia(f)(p);
-        else
+        else if (k > 0) {
+            // On a layer of its own, so the shapes it cuts out of itself show the
+            // background beneath.
+            QImage capa = Lienzo(im.size());
+            QPainter q(&capa);
+            q.setRenderHint(QPainter::Antialiasing);
+            GlifoItinerario(k)(q);
+            q.end();
+            p.drawImage(0, 0, capa);
+        } else
             GlifoLibre(p);
         p.end();
         r << im;

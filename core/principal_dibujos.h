@@ -1,7 +1,8 @@
 // The main window's own pictures, drawn in code when the window is made: the
 // walking figure's frames, the climbing figure's frames, the speech bubble, the
-// 43 family icons of the shared image list and the web-address icon. One flat
-// palette, simple shapes, so they read well at their small sizes.
+// 43 icons of the shared image list (the professional families' and the
+// itineraries') and the web-address icon. One flat palette, simple shapes, so
+// they read well at their small sizes.
 #pragma once
 
 #include <QImage>
@@ -21,7 +22,8 @@ QList<QImage> CuadrosAndar();
 // Frames 0..4 of the climb: seen from behind, going up towards a door.
 QList<QImage> CuadrosSubida();
 QImage DibujoBocadillo();
-// The 43 icons of the family image list, 30 x 30 each; the index of a family's
-// icon is IconoFamilia(family).
+// The 43 icons of the shared image list, 30 x 30 each: the icon of a family at
+// IconoFamilia(family), of an itinerary at IconoItinerario(itinerary), and a
+// plain folder at the places neither uses.
 QList<QImage> IconosFamilias();
 QImage IconoDireccion();

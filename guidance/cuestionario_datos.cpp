@@ -219,11 +219,6 @@ QString ModalidadItinerario(const TextosItinerarios& t, int itinerario) {
     }
 }
 
-int IconoItinerario(int itinerario) {
-    static const int iconos[] = {0, 1, 9, 16, 13, 25, 29, 17, 23, 24, 14, 27, 26, 28};
-    return itinerario >= 1 && itinerario <= kNumItinerarios ? iconos[itinerario] : 0;
-}
-
 ResultadoCompleto ResultadosCompletos(Enlace& e, const TextosItinerarios& t, const EstadoPreguntas& p,
                                       int numPreguntas) {
     ResultadoCompleto r;

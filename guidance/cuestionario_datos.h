@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/enlace.h"
+#include "core/principal_datos.h"
 #include "guidance/itinerarios_datos.h"
 
 #include <QByteArray>
@@ -15,6 +16,7 @@
 #include <vector>
 
 constexpr int kNumItinerarios = 13;
+static_assert(kNumItinerarios == kNumItinerariosIcono, "every itinerary has its icon");
 constexpr int kNumGruposCuestio = 20;
 constexpr int kPreguntasCorto = 35;
 constexpr int kMaxPreguntas = 1100;
@@ -96,7 +98,8 @@ Veredicto VeredictoCorto(double nota, bool grupoDebil, bool avisoLimitePendiente
 void OrdenarResultados(std::vector<QString>& lineas, std::vector<double>& notas, int n, std::vector<int>& indice);
 
 QString ModalidadItinerario(const TextosItinerarios& t, int itinerario);
-int IconoItinerario(int itinerario);
+// IconoItinerario, the itinerary's icon in the main window's image list, is with
+// the family icons in core/principal_datos.h.
 
 // The full questionnaire's results.
 struct ResultadoCompleto {

@@ -52,6 +52,56 @@ TEST(IconoFamilia, FueraDeRangoDevuelveElUltimoDado) {
     EXPECT_EQ(IconoFamilia(0), 0);
 }
 
+TEST(IconoItinerario, CadaItinerarioTieneUnIconoPropio) {
+    QList<int> usados;
+    for (int k = 1; k <= kNumItinerariosIcono; ++k) {
+        SCOPED_TRACE(k);
+        const int i = IconoItinerario(k);
+        EXPECT_GE(i, 0);
+        EXPECT_LT(i, kNumIconosFamilia);
+        // Not a family's icon, which would say something else.
+        EXPECT_EQ(FamiliaDeIcono(i), 0);
+        EXPECT_FALSE(usados.contains(i));
+        EXPECT_EQ(ItinerarioDeIcono(i), k);
+        usados << i;
+    }
+    EXPECT_EQ(IconoItinerario(0), 0);
+    EXPECT_EQ(IconoItinerario(14), 0);
+    EXPECT_EQ(ItinerarioDeIcono(IconoFamilia(21)), 0);  // health's cross is nobody's itinerary
+    EXPECT_EQ(ItinerarioDeIcono(-1), 0);
+}
+
+// Every icon a family or an itinerary shows is a drawing of its own: a coloured
+// background with a glyph on it, unlike every other icon shown. The places
+// nobody uses keep a grey placeholder.
+TEST(DibujosPrincipal, NingunIconoUsadoEsUnHueco) {
+    const QList<QImage> iconos = IconosFamilias();
+    ASSERT_EQ(iconos.size(), kNumIconosFamilia);
+    QList<int> usados;
+    for (int f = 1; f <= 26; ++f) usados << IconoFamilia(f);
+    for (int k = 1; k <= kNumItinerariosIcono; ++k) usados << IconoItinerario(k);
+    auto distancia = [](QColor a, QColor b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+    };
+    auto revisar = [&](int i, bool usado) {
+        SCOPED_TRACE(::testing::Message() << "icon " << i);
+        const QImage& im = iconos[i];
+        const QColor fondo = im.pixelColor(1, 15);  // the middle of the left edge
+        int glifo = 0;
+        for (int y = 0; y < im.height(); ++y)
+            for (int x = 0; x < im.width(); ++x) {
+                const QColor c = im.pixelColor(x, y);
+                if (c.alpha() == 255 && distancia(c, fondo) > 90) ++glifo;
+            }
+        EXPECT_GE(glifo, 60) << "too little drawn on it";
+        EXPECT_EQ(fondo.hsvSaturation() < 60, !usado) << "background " << fondo.name().toStdString();
+    };
+    for (int i = 0; i < kNumIconosFamilia; ++i) revisar(i, usados.contains(i));
+    for (int a = 0; a < usados.size(); ++a)
+        for (int b = a + 1; b < usados.size(); ++b)
+            EXPECT_NE(iconos[usados[a]], iconos[usados[b]]) << "icons " << usados[a] << " and " << usados[b];
+}
+
 TEST(DibujosPrincipal, CuarentaYTresIconosDistintosYLosCuadrosDeLasFiguras) {
     const QList<QImage> iconos = IconosFamilias();
     ASSERT_EQ(iconos.size(), kNumIconosFamilia);

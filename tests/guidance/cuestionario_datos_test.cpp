@@ -410,7 +410,7 @@ TEST(Modalidades, CadaItinerarioSuModalidadEIcono) {
     for (int m = 1; m <= 6; ++m) t.Modalidades[m] = QStringLiteral("M%1").arg(21 + m).leftJustified(35, QLatin1Char(' '));
     const QStringList esperadas = {"M27 o M26", "M22", "M26", "M27", "M24", "M24", "M24",
                                    "M23",       "M23", "M24 o M23", "M25", "M25", "M25"};
-    const int iconos[] = {1, 9, 16, 13, 25, 29, 17, 23, 24, 14, 27, 26, 28};
+    const int iconos[] = {4, 5, 6, 13, 25, 29, 17, 23, 24, 10, 27, 26, 11};
     for (int k = 1; k <= 13; ++k) {
         SCOPED_TRACE(k);
         EXPECT_EQ(ModalidadItinerario(t, k), esperadas[k - 1]);
