@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -27,6 +28,7 @@
 
 #include "platform/botondegradado.h"
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QShowEvent>
@@ -39,6 +41,25 @@
 namespace {
 
 constexpr int kPosIdiomaRegistro = 58;  // the language code's byte in "clave25"
+
+// A label breaks its caption between words and after a hyphen, never inside a
+// word: a longer word (a long word of another language) would be cut at both
+// ends. The caption keeps its size unless one of its words does not fit the
+// label's width; then it takes the largest smaller size at which all fit.
+void EncajarPalabras(QLabel* l, int ancho) {
+    static const QRegularExpression blancos(QStringLiteral("\\s+"));
+    static const QRegularExpression trasGuion(QStringLiteral("(?<=-)"));
+    QFont f = l->font();
+    auto caben = [&] {
+        const QFontMetrics m(f);
+        for (const QString& palabra : l->text().split(blancos, Qt::SkipEmptyParts))
+            for (const QString& trozo : palabra.split(trasGuion, Qt::SkipEmptyParts))
+                if (m.horizontalAdvance(trozo) > ancho) return false;
+        return true;
+    };
+    while (f.pointSize() > 6 && !caben()) f.setPointSize(f.pointSize() - 1);
+    l->setFont(f);
+}
 
 // ---------------------------------------------------------------------------
 // Hints: a control keeps its hint text and whether it is switched on; Qt shows
@@ -437,6 +458,7 @@ void Tform0::FormCreate() {
             FondoPanel(l, Qt::white);
             ColorEtiqueta(l, etiquetas);
             if (l == LabelProfe) l->setFont(Letra(e.FuenteGeneral, 9, true));
+            EncajarPalabras(l, lugar.ancho);
             l->setGeometry(lugar.izquierda, lugar.arriba, lugar.ancho, std::max(20, l->heightForWidth(lugar.ancho)));
         }
         LabelDejar->setText(TextoControlPrincipal(e, QStringLiteral("LabelDejar")));

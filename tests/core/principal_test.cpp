@@ -191,6 +191,39 @@ TEST_F(PruebaPrincipal, EtiquetasConSusTextosSitiosLetrasYColores) {
     EXPECT_TRUE(mensajes.textos.isEmpty()) << mensajes.textos.join(" | ").toStdString();
 }
 
+// A caption word wider than its door label (a long word of another language)
+// would be cut at both ends: that label alone takes a smaller size at which the
+// word fits; a hyphen is a place to break, and short captions keep their size.
+TEST_F(PruebaPrincipal, UnaPalabraLargaCabeEnSuPuerta) {
+    CarpetaPrueba c;
+    ASSERT_TRUE(c.valida());
+    QStringList textos;
+    for (int n = 1; n <= CarpetaPrueba::kTextos; ++n) textos << QStringLiteral("T%1").arg(n);
+    textos[84 - 1] = QStringLiteral("Unibertsitatea");
+    textos[21 - 1] = QStringLiteral("Ibilbideak");
+    textos[572 - 1] = QStringLiteral("Espezializazio-ikastaroak");
+    c.escribir(c.enIdioma(QStringLiteral("textos")), CarpetaPrueba::Lineas(textos));
+    ASSERT_TRUE(Arrancar(c));
+    Tform0& f = F();
+    struct Caso {
+        QLabel* etiqueta;
+        bool menor;
+    } casos[] = {{f.LabelCarreras, true}, {f.LabelIti, false}, {f.LabelCurEsp, false}, {f.LabelCat, false}};
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.etiqueta->objectName().toStdString());
+        const QFontMetrics m(k.etiqueta->font());
+        EXPECT_TRUE(k.etiqueta->font().bold());
+        EXPECT_EQ(k.etiqueta->font().pointSize() < 10, k.menor);
+        for (const QString& palabra : k.etiqueta->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            for (const QString& trozo : palabra.split(QLatin1Char('-')))
+                EXPECT_LE(m.horizontalAdvance(trozo), k.etiqueta->width()) << trozo.toStdString();
+    }
+    // Nothing of the long word is lost: the label is as wide as before and shows it whole.
+    EXPECT_EQ(f.LabelCarreras->width(), 83);
+    EXPECT_EQ(f.LabelCarreras->text(), QStringLiteral("Unibertsitatea"));
+    EXPECT_GE(f.LabelCarreras->font().pointSize(), 6);
+}
+
 TEST_F(PruebaPrincipal, LaParedEsElAzulejoRepetido) {
     CarpetaPrueba c;
     ASSERT_TRUE(Arrancar(c));

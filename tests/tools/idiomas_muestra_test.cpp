@@ -40,6 +40,13 @@ QString Pos(const QString& fichero, int linea) { return fichero + QStringLiteral
 
 int Bytes(const QString& s) { return static_cast<int>(s.toUtf8().size()); }
 
+// The blanks a line begins with.
+int Sangria(const QString& l) {
+    int n = 0;
+    while (n < l.size() && l[n] == QLatin1Char(' ')) ++n;
+    return n;
+}
+
 // How the screens read the start of a line of "informa_l" or "materias_l":
 // after the two-character key, two blanks make a heading row, "-" a bullet and
 // one blank a continuation.
@@ -122,6 +129,17 @@ QStringList ErroresForma(const QString& nombre, const QStringList& cas, const QS
                 break;
             }
         }
+    }
+    // Every file: a blank line stays blank, the leading blanks of an indented
+    // line stay, and a line that begins with "-" (a heading) keeps its "-".
+    for (int i = 0; i < std::min(propio.size(), cas.size()); ++i) {
+        const QString p = Pos(nombre, i + 1);
+        if (propio[i].trimmed().isEmpty() != cas[i].trimmed().isEmpty())
+            e << p + QStringLiteral(": línea vacía en un idioma y no en el otro");
+        else if (Sangria(propio[i]) != Sangria(cas[i]))
+            e << p + QStringLiteral(": cambian los blancos iniciales");
+        if (propio[i].startsWith(QLatin1Char('-')) != cas[i].startsWith(QLatin1Char('-')))
+            e << p + QStringLiteral(": cambia la marca de cabecera \"-\"");
     }
     const QString base = QFileInfo(nombre).fileName();
     const Forma* forma = FormaDe(base);
@@ -223,6 +241,20 @@ TEST(IdiomasMuestra, TranslatedFoldersSayTheirOwnWords) {
         {"catVal", "cursespe", 3, "Protegir els sistemes informàtics d'una empresa"},
         {"catVal", "activida", 2, "EDUC Ensenyament i formació"},
         {"catVal", "profesio", 1, "SANI      Metge/essa                                0  0"},
+        {"euskera", "textos", 82, "Itzuli"},
+        {"euskera", "textos", 49, "Programatik irten?"},
+        {"euskera", "textos", 515, "Arte eta Humanitateak"},
+        {"euskera", "informa_l", 42, "00 Espainiako hezkuntza-sistema (LOMCE eta LOMLOE)"},
+        {"euskera", "materias_l", 1, " 1  DBHko 1. maila"},
+        {"euskera", "reqfp", 1, "Edozein modalitateko Batxiler titulua."},
+        {"euskera", "cuesgm", 11, "Nahiago dut nire herriko ikastetxeak zuzenean bilatu"},
+        {"euskera", "cualidad", 1, "Jarraitua naiz ikasketetan."},
+        {"euskera", "interes", 4, "Dantzatzea."},
+        {"euskera", "itinerar", 21, "Batxilergorako orientazioa"},
+        {"euskera", "otros", 1, "   DBHren ondorengo beste ikasketa eta irteera batzuk"},
+        {"euskera", "cursespe", 3, "Enpresa baten sistema informatikoak babestea"},
+        {"euskera", "activida", 2, "EDUC Irakaskuntza eta prestakuntza"},
+        {"euskera", "profesio", 1, "SANI      Medikua                                   0  0"},
     };
     for (const Caso& c : casos) {
         const QString nombre = QString::fromLatin1(c.idioma) + QStringLiteral("/") + QString::fromLatin1(c.fichero);
@@ -291,6 +323,11 @@ TEST(ComprobacionesIdiomas, ShapeRulesCatchEachFault) {
         {"profesio", {profesion("Médico/a", "  0  0")}, {profesion("Metge/essa", "  0  3")}, ":1: cambia"},
         {"reqfp", {"Uno."}, {QString::fromUtf8("Un caràcter: ĳ")}, "carácter que no cabe"},
         {"cuestion", {"a", "b"}, {"a"}, "1 líneas, el castellano tiene 2"},
+        {"cualidad", {"-Cabecera", "texto"}, {"Goiburua", "testua"}, ":1: cambia la marca de cabecera"},
+        {"textos", {"uno", "-dos"}, {"-bat", "-bi"}, ":1: cambia la marca de cabecera"},
+        {"reqfp", {"uno", ""}, {"bat", "bi"}, ":2: línea vacía"},
+        {"interes", {"  sigue"}, {"jarraitu"}, ":1: cambian los blancos iniciales"},
+        {"fp", {"-Familia", " Título"}, {"-Familia", " Titulua"}, nullptr},
     };
     for (const Caso& c : casos) {
         const QString nombre = QStringLiteral("catVal/") + QString::fromLatin1(c.fichero);
