@@ -17,6 +17,7 @@
 #include "platform/aplicacion.h"
 #include "platform/mensajes.h"
 #include "platform/reloj.h"
+#include "platform/traduccion_qt.h"
 #include "vocational/catU.h"
 #include "vocational/certifiU.h"
 #include "vocational/estadistica.h"
@@ -103,7 +104,9 @@ ResultadoArranque Arrancar(QApplication& aplicacion, const QString& carpetaProgr
     CerrarPrograma();
     Aplicacion::ReiniciarTerminacion();
 
-    // The shared data, before any window.
+    // The shared data, before any window. Qt's own buttons speak Castilian, as the
+    // start-up's messages do, until the settings record gives the language.
+    plataforma::InstalarTraduccionQt(0);
     g_enlace = std::make_unique<Enlace>();
     Enlace& e = *g_enlace;
     Enlace::establecer(&e);
@@ -113,6 +116,7 @@ ResultadoArranque Arrancar(QApplication& aplicacion, const QString& carpetaProgr
         plataforma::mensajes().Mostrar(QStringLiteral("Error: ") + QString::fromLocal8Bit(ex.what()));
         e.ErrorArranque = true;
     }
+    plataforma::InstalarTraduccionQt(e.Idioma);
 
     // Without them the program ends here: no splash, no window.
     if (e.ErrorArranque) {

@@ -39,10 +39,14 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QPointer>
 #include <QProgressBar>
 #include <QScreen>
 #include <QTimer>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -735,6 +739,47 @@ TEST_F(PruebaArranque, CerrarProgramaDestruyeLasVentanasYLosDatos) {
     registro.clear();
     ASSERT_EQ(Arrancar(c).fin, FinArranque::Preparada);
     EXPECT_EQ(registro, kSecuencia);
+}
+
+// ---------------------------------------------------------------------------
+// Qt's own texts in the chosen language
+
+// The text Qt's translation file for `codigo` gives a message box's OK button.
+QString OkTraducido(const QString& codigo) {
+    QTranslator t;
+    if (!t.load(QStringLiteral("qtbase_") + codigo, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) return {};
+    return t.translate("QPlatformTheme", "OK");
+}
+
+QString TextoBotonOk() {
+    QMessageBox caja(QMessageBox::Information, QStringLiteral("Varmeta"), QStringLiteral("Texto"), QMessageBox::Ok);
+    return caja.button(QMessageBox::Ok)->text();
+}
+
+TEST_F(PruebaArranque, LosBotonesDeQtHablanElIdiomaGuardado) {
+    const QString castellano = OkTraducido(QStringLiteral("es"));
+    const QString catalan = OkTraducido(QStringLiteral("ca"));
+    if (castellano.isEmpty() || catalan.isEmpty())
+        GTEST_SKIP() << "Qt's Castilian and Catalan translations are not installed (qt6-translations-l10n)";
+    ASSERT_NE(castellano, catalan);
+    // Galician and Basque have no Qt translation: Castilian, never English.
+    const QString esperado[4] = {castellano, catalan, castellano, castellano};
+    // A Catalan start first, so that each later one must also replace it.
+    for (int idioma : {1, 0, 2, 3, 1}) {
+        SCOPED_TRACE(idioma);
+        CarpetaPrueba c(QStringLiteral("IES Prueba"), idioma);
+        ASSERT_TRUE(c.valida());
+        ASSERT_EQ(Arrancar(c).fin, FinArranque::Preparada);
+        EXPECT_EQ(TextoBotonOk(), esperado[idioma]);
+        EXPECT_NE(TextoBotonOk(), QStringLiteral("OK"));
+        EXPECT_NE(TextoBotonOk(), QStringLiteral("&OK"));
+    }
+    // A start that stops before the record is read still speaks Castilian.
+    CarpetaPrueba sinRegistro(QStringLiteral("IES Prueba"), 1);
+    ASSERT_TRUE(sinRegistro.valida());
+    sinRegistro.quitar(QStringLiteral("clave25"));
+    ASSERT_EQ(Arrancar(sinRegistro).fin, FinArranque::DatosIncompletos);
+    EXPECT_EQ(TextoBotonOk(), castellano);
 }
 
 // ---------------------------------------------------------------------------
