@@ -15,6 +15,8 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <utility>
+
 // The cover is a resource of this static library: register it before use (the
 // registration must be made from the global namespace).
 static void EnlazarRecursos() { Q_INIT_RESOURCE(bienvenida); }
@@ -59,7 +61,6 @@ TBienvenida::TBienvenida(QWidget* parent)
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(80, 32, 500, 500);
     Image1->setScaledContents(true);
-    Image1->setPixmap(QPixmap::fromImage(PortadaInterna()));
 
     Label1 = Etiqueta(this, QStringLiteral("Label1"), QRect(291, 362, 66, 25));
 
@@ -79,21 +80,28 @@ TBienvenida::TBienvenida(QWidget* parent)
     FormCreate();
 }
 
+namespace {
+int g_portadasInternas = 0;
+}  // namespace
+
 QImage TBienvenida::PortadaInterna() {
     EnlazarRecursos();
+    ++g_portadasInternas;
     return QImage(QStringLiteral(":/bienvenida/portada.jpg"));
 }
+
+int TBienvenida::PortadasInternasDecodificadas() { return g_portadasInternas; }
 
 void TBienvenida::FormCreate() {
     const Enlace& e = Enlace::actual();
 
-    // A cover in the data folder replaces the built-in one (a folder of that
-    //    name does not count; a file that is not a picture leaves the built-in one).
+    // The cover of the data folder, or the built-in one when the folder has none
+    // (a folder of that name does not count) or it is not a picture. The built-in
+    // one is decoded only then.
     const QString portada = e.RutaDatos(e.NombrePortada.isEmpty() ? QStringLiteral("portada.jpg") : e.NombrePortada);
-    if (QFileInfo(portada).isFile()) {
-        QImage dibujo;
-        if (dibujo.load(portada)) Image1->setPixmap(QPixmap::fromImage(dibujo));
-    }
+    QImage dibujo;
+    if (QFileInfo(portada).isFile()) dibujo.load(portada);
+    Image1->setPixmap(QPixmap::fromImage(dibujo.isNull() ? PortadaInterna() : std::move(dibujo)));
 
     // The window's colour.
     QPalette paleta = palette();

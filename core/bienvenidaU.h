@@ -22,8 +22,9 @@ public:
     // Shows the window in the middle of the screen and paints it at once.
     void MostrarYPintar();
 
-    // The built-in cover picture.
+    // The built-in cover picture, and how many times this process has decoded it.
     static QImage PortadaInterna();
+    static int PortadasInternasDecodificadas();
 
     QLabel* Image1 = nullptr;
     QLabel* Label1 = nullptr;

@@ -970,7 +970,8 @@ void Enlace::CargarImagen(const QString& nombre, QImage& destino, bool conMensaj
         ErrorArranque = true;
         return;
     }
-    if (!destino.load(ruta, "BMP")) ErrorFormato(ruta, 0, QStringLiteral("no es un mapa de bits de Windows válido"));
+    destino = Imagenes.Imagen(ruta, "BMP");
+    if (destino.isNull()) ErrorFormato(ruta, 0, QStringLiteral("no es un mapa de bits de Windows válido"));
 }
 
 void Enlace::Inicializar(const QString& carpetaEjecutable, int altoPantalla) {
@@ -1115,5 +1116,6 @@ void Enlace::LiberarDatos() {
     for (QImage* im : {&BitmapChica, &BitmapParte, &BitmapHeli, &BitmapMapa, &BitmapMapaC, &BitmapMapaM, &BitmapAyuda,
                        &BitmapFigura})
         *im = QImage();
+    Imagenes.Liberar();
     liberado_ = true;
 }

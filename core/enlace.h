@@ -5,6 +5,7 @@
 // a test makes a fresh one over a fixture folder.
 #pragma once
 
+#include "core/imagenes.h"
 #include "core/tablas.h"
 #include "platform/colorwin.h"
 
@@ -306,7 +307,9 @@ public:
     void CargarGruposFamilias(const QString& ruta);
     // --- end of degrees window block --------------------------------------------
 
-    // --- pictures
+    // --- pictures: the start-up's, and every picture file the windows show,
+    // decoded once in Imagenes and shared
+    ImagenesCompartidas Imagenes;
     QImage BitmapChica, BitmapParte, BitmapHeli;
     QImage BitmapMapa, BitmapMapaC, BitmapMapaM;
     QImage BitmapAyuda, BitmapFigura;

@@ -805,11 +805,7 @@ void Tform0::LabelCurEspClick() {
     PanelEspeG->setGeometry(0, 0, contenido->width(), contenido->height());
     PanelEspeG->show();
     PanelEspeG->raise();
-    QImage fondo;
-    if (fondo.load(e.RutaDatos(QStringLiteral("fondo.jpg"))))
-        degradeini->setPixmap(QPixmap::fromImage(fondo.scaled(1330, 750)));
-    else
-        degradeini->clear();
+    PonerFondo(degradeini);  // the label stretches it to its 1330 x 750
     degradeini->setGeometry(0, 0, 1330, 750);
     const QColor etiquetas = ColorWin(e.ColorEtiquetas);
     for (QLabel* l : {RxLabelEspe, RxLabelAno}) {

@@ -73,9 +73,11 @@ void RestilizarPorClase(const QWidget& raiz, const std::vector<EstiloPorClase>& 
 
 bool PonerFondo(QLabel* etiqueta) {
     if (!etiqueta || !Enlace::hayActual()) return false;
-    QImage fondo;
-    if (fondo.load(Enlace::actual().RutaDatos(QStringLiteral("fondo.jpg")))) {
-        etiqueta->setPixmap(QPixmap::fromImage(fondo));
+    Enlace& e = Enlace::actual();
+    // Decoded once for every window that shows it (4 MB a copy).
+    const QPixmap fondo = e.Imagenes.Pixmap(e.RutaDatos(QStringLiteral("fondo.jpg")));
+    if (!fondo.isNull()) {
+        etiqueta->setPixmap(fondo);
         return true;
     }
     etiqueta->clear();

@@ -7,14 +7,24 @@
 
 namespace plataforma {
 
-PaginaQt::PaginaQt(QPrinter* impresora) {
-    if (!impresora) {
-        propia_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        impresora = propia_.get();
-    }
-    impresora_ = impresora;
+namespace {
+int g_impresorasCreadas = 0;
+}  // namespace
+
+PaginaQt::PaginaQt(QPrinter* impresora) : impresora_(impresora) {
     fuente_.setFamily(QStringLiteral("Arial"));
     fuente_.setPointSize(10);
+}
+
+int PaginaQt::ImpresorasCreadas() { return g_impresorasCreadas; }
+
+QPrinter* PaginaQt::impresora() const {
+    if (!impresora_) {
+        propia_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        ++g_impresorasCreadas;
+        impresora_ = propia_.get();
+    }
+    return impresora_;
 }
 
 PaginaQt::~PaginaQt() {
@@ -23,11 +33,12 @@ PaginaQt::~PaginaQt() {
 
 void PaginaQt::Comenzar(const QString& titulo, bool apaisada) {
     if (lienzo_ && lienzo_->isActive()) lienzo_->end();
-    impresora_->setDocName(titulo);
-    impresora_->setCreator(QStringLiteral("Varmeta"));
-    impresora_->setPageOrientation(apaisada ? QPageLayout::Landscape : QPageLayout::Portrait);
+    QPrinter* p = impresora();
+    p->setDocName(titulo);
+    p->setCreator(QStringLiteral("Varmeta"));
+    p->setPageOrientation(apaisada ? QPageLayout::Landscape : QPageLayout::Portrait);
     lienzo_ = std::make_unique<QPainter>();
-    if (!lienzo_->begin(impresora_)) return;
+    if (!lienzo_->begin(p)) return;
     pincel_ = Qt::white;
     aplicarFuente();
 }
@@ -42,9 +53,9 @@ void PaginaQt::Terminar() {
     if (Abierto()) lienzo_->end();
 }
 
-QSize PaginaQt::Area() const { return QSize(impresora_->width(), impresora_->height()); }
-int PaginaQt::PuntosX() const { return impresora_->logicalDpiX(); }
-int PaginaQt::PuntosY() const { return impresora_->logicalDpiY(); }
+QSize PaginaQt::Area() const { return QSize(impresora()->width(), impresora()->height()); }
+int PaginaQt::PuntosX() const { return impresora()->logicalDpiX(); }
+int PaginaQt::PuntosY() const { return impresora()->logicalDpiY(); }
 
 void PaginaQt::aplicarFuente() {
     if (Abierto()) lienzo_->setFont(fuente_);
@@ -81,7 +92,7 @@ void PaginaQt::Texto(int x, int y, const QString& texto) {
 }
 
 int PaginaQt::AnchoTexto(const QString& texto) {
-    return QFontMetrics(fuente_, impresora_).horizontalAdvance(texto);
+    return QFontMetrics(fuente_, impresora()).horizontalAdvance(texto);
 }
 
 namespace {

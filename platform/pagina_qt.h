@@ -14,7 +14,10 @@ namespace plataforma {
 
 class PaginaQt : public PaginaImpresora {
 public:
-    // Paints on `impresora`, or on a printer of its own when none is given.
+    // Paints on `impresora`, or on a printer of its own when none is given. That
+    // one is made only when something first needs it (the print dialog, or a
+    // document begun): building a QPrinter loads the print plugin and asks the
+    // print server for its printers, which the program's start-up need not wait for.
     explicit PaginaQt(QPrinter* impresora = nullptr);
     ~PaginaQt() override;
 
@@ -34,16 +37,20 @@ public:
     void Rectangulo(int x1, int y1, int x2, int y2) override;
     void Elipse(int x1, int y1, int x2, int y2) override;
     void DibujoEstirado(int x1, int y1, int x2, int y2, const QImage& dibujo) override;
-    QPrinter* Impresora() override { return impresora_; }
+    QPrinter* Impresora() override { return impresora(); }
 
     // False when the printer could not be opened for the document.
     bool Abierto() const;
 
+    // Printers made by pages of this kind so far, in this process.
+    static int ImpresorasCreadas();
+
 private:
+    QPrinter* impresora() const;
     void aplicarFuente();
 
-    std::unique_ptr<QPrinter> propia_;
-    QPrinter* impresora_;
+    mutable std::unique_ptr<QPrinter> propia_;
+    mutable QPrinter* impresora_;
     std::unique_ptr<QPainter> lienzo_;
     QFont fuente_;
     QColor pincel_ = Qt::white;
