@@ -4,18 +4,19 @@
 //   build/bench_arranque [carpeta-del-programa] [repeticiones]
 //
 // Each measure runs in a child process of its own (this same program, started
-// again with "--hijo"): the real start-up in process on the data folder of
-// carpeta-del-programa (default: this program's folder), with the platform layers
-// the program installs except the clock, whose three pauses return at once, and
-// the messages and dialogs, which are recorded (nothing may wait on the user);
-// or a bare QWidget of the program's window size. Both end in the same way: the
-// window is shown and events are processed until it is exposed and painted. The
-// two kinds alternate, so a change in the machine's load touches both alike.
-// Each child reports its times and its peak resident memory (VmHWM); the parent
-// prints the medians, the two ratios and the machine's load average.
-#include "core/arranque.h"
-#include "core/enlace.h"
-#include "core/principal.h"
+// again with "--hijo"), so each one pays what a real start pays (loading the
+// libraries, the fonts, the plugins) and its peak memory is its own:
+//   - "arranque": the real start-up in process on the data folder of
+//     carpeta-del-programa (default: this program's folder), with the platform
+//     layers the program installs, except that the clock's three pauses return
+//     at once and the messages and dialogs are recorded (nothing may wait on the
+//     user); then the main window is shown as the event loop would show it;
+//   - "vacia": a bare QWidget of the program's window size.
+// Both end alike: the window is shown and events are processed until it is
+// exposed and painted. The two kinds alternate, so a change in the machine's load
+// touches both alike. Each child reports its times and its peak resident memory
+// (VmHWM); the parent prints the medians, the ratios and the machine's load.
+#include "app/arranque.h"
 #include "core/ventanas.h"
 #include "platform/abrir.h"
 #include "platform/aplicacion.h"
@@ -29,7 +30,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QProcess>
 #include <QWidget>
 #include <QWindow>
@@ -46,6 +46,8 @@ namespace {
 constexpr int kAnchoVentana = 1330;  // the program's window size
 constexpr int kAltoVentana = 750;
 
+using Reloj = std::chrono::steady_clock;
+
 // Peak resident memory of this process in kB (0 when /proc cannot be read).
 long PicoMemoriaKb() {
     QFile f(QStringLiteral("/proc/self/status"));
@@ -55,19 +57,17 @@ long PicoMemoriaKb() {
     return 0;
 }
 
-long RssKb() {
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray& linea : f.readAll().split('\n'))
-        if (linea.startsWith("VmRSS:")) return linea.mid(6).trimmed().split(' ').value(0).toLong();
-    return 0;
-}
 QString CargaMaquina() {
     QFile f(QStringLiteral("/proc/loadavg"));
     if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("(desconocida)");
-    const QList<QByteArray> campos = f.readAll().split(' ');
-    return QString::fromLatin1(campos.mid(0, 3).join(' '));
+    return QString::fromLatin1(f.readAll().split(' ').mid(0, 3).join(' '));
 }
+
+long long Ahora() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(Reloj::now().time_since_epoch()).count();
+}
+
+double MsDesde(long long ns) { return static_cast<double>(Ahora() - ns) / 1e6; }
 
 // Shows a window and processes events until the window system has it on screen
 // and it has painted: what both kinds of child do last.
@@ -81,46 +81,50 @@ void MostrarYEsperar(QWidget& ventana) {
     ventana.repaint();
 }
 
-double Ms(std::chrono::steady_clock::time_point desde) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - desde).count();
-}
+// What a child prints on one line.
+struct Medida {
+    double desdeLanzamiento = 0;  // from the moment the parent started the process
+    double desdeMain = 0;
+    double desdeAplicacion = 0;   // from the application object made
+    long picoKb = 0;
+    int mensajes = 0;
+    int ventanas = 0;
+};
 
-// One child: prints "total ms, from the application object ms, peak kB, messages, windows".
-int Hijo(int argc, char** argv, const char* tipo, const QString& programa) {
-    const auto inicio = std::chrono::steady_clock::now();
+int Hijo(int argc, char** argv, const char* tipo, const QString& programa, long long lanzado) {
+    const long long enMain = Ahora();
     Aplicacion aplicacion(argc, argv);
-    const auto conAplicacion = std::chrono::steady_clock::now();
-    int mensajes = 0, ventanasCreadas = 0;
+    const long long conAplicacion = Ahora();
+    Medida m;
     int codigo = 0;
+    auto tomar = [&] {
+        m.desdeLanzamiento = MsDesde(lanzado);
+        m.desdeMain = MsDesde(enMain);
+        m.desdeAplicacion = MsDesde(conAplicacion);
+        m.picoKb = PicoMemoriaKb();
+    };
     if (std::strcmp(tipo, "arranque") == 0) {
-        plataforma::MensajesGrabados grabados;
+        // The layers app/main.cpp installs, but for the clock and the user's answers.
+        plataforma::MensajesGrabados mensajes;
         plataforma::DialogosGrabados dialogos;
         plataforma::AbridorGrabado abridor;
         plataforma::PaginaQt pagina;
         plataforma::RelojGrabado reloj;
-        plataforma::instalarMensajes(&grabados);
+        plataforma::instalarMensajes(&mensajes);
         plataforma::instalarDialogos(&dialogos);
         plataforma::instalarAbridor(&abridor);
         plataforma::instalarPagina(&pagina);
         plataforma::instalarReloj(&reloj);
-        QElapsedTimer tt; tt.start();
-        if (qEnvironmentVariableIsSet("BENCH_DETALLE")) std::fprintf(stderr, "DET inicio %.1f %ld\n", tt.nsecsElapsed()/1e6, RssKb());
-        QObject::connect(&ventanas(), &Ventanas::VentanaCreada, [&](QWidget* w) {
-            if (qEnvironmentVariableIsSet("BENCH_DETALLE")) std::fprintf(stderr, "DET %s %.1f %ld\n", qPrintable(w->objectName()), tt.nsecsElapsed()/1e6, RssKb());
-        });
         const ResultadoArranque r = Arrancar(aplicacion, programa, false);
-        if (qEnvironmentVariableIsSet("BENCH_DETALLE")) std::fprintf(stderr, "DET fin %.1f %ld\n", tt.nsecsElapsed()/1e6, RssKb());
-        if (r.fin == FinArranque::Preparada && ventanas().form0) {
-            MostrarYEsperar(*ventanas().form0);
-            if (qEnvironmentVariableIsSet("BENCH_DETALLE")) std::fprintf(stderr, "DET mostrada %.1f %ld\n", tt.nsecsElapsed()/1e6, RssKb());
-        } else {
+        QWidget* principal = ventanas().Ventana(IdVentana::Principal);
+        if (r.fin == FinArranque::Preparada && principal)
+            MostrarYEsperar(*principal);
+        else
             codigo = 3;
-        }
-        const double total = Ms(inicio), desdeAplicacion = Ms(conAplicacion);
-        mensajes = static_cast<int>(grabados.textos.size());
-        ventanasCreadas = static_cast<int>(ventanas().EnOrden().size());
-        std::printf("%.3f %.3f %ld %d %d\n", total, desdeAplicacion, PicoMemoriaKb(), mensajes, ventanasCreadas);
-        for (const QString& m : grabados.textos) std::fprintf(stderr, "mensaje: %s\n", qPrintable(m));
+        tomar();
+        m.mensajes = static_cast<int>(mensajes.textos.size());
+        m.ventanas = static_cast<int>(ventanas().EnOrden().size());
+        for (const QString& t : mensajes.textos) std::fprintf(stderr, "mensaje: %s\n", qPrintable(t));
         CerrarPrograma();
         plataforma::instalarReloj(nullptr);
         plataforma::instalarPagina(nullptr);
@@ -131,42 +135,41 @@ int Hijo(int argc, char** argv, const char* tipo, const QString& programa) {
         QWidget ventana;
         ventana.resize(kAnchoVentana, kAltoVentana);
         MostrarYEsperar(ventana);
-        const double total = Ms(inicio), desdeAplicacion = Ms(conAplicacion);
-        std::printf("%.3f %.3f %ld %d %d\n", total, desdeAplicacion, PicoMemoriaKb(), 0, 1);
+        tomar();
+        m.ventanas = 1;
     }
+    std::printf("%.3f %.3f %.3f %ld %d %d\n", m.desdeLanzamiento, m.desdeMain, m.desdeAplicacion, m.picoKb,
+                m.mensajes, m.ventanas);
     std::fflush(stdout);
     return codigo;
 }
 
-struct Medida {
-    double total = 0, desdeAplicacion = 0;
-    long picoKb = 0;
-    int mensajes = 0, ventanas = 0;
-};
-
-bool Lanzar(const QString& programa, const char* tipo, const QString& carpeta, Medida& m, QString& error) {
+bool Lanzar(const char* tipo, const QString& carpeta, Medida& m, QString& error) {
     QProcess hijo;
-    hijo.setProcessChannelMode(QProcess::SeparateChannels);
-    hijo.start(programa, {QStringLiteral("--hijo"), QString::fromLatin1(tipo), carpeta});
-    if (!hijo.waitForFinished(120000) || hijo.exitStatus() != QProcess::NormalExit || hijo.exitCode() != 0) {
-        error = QStringLiteral("%1: el proceso hijo falló (código %2): %3")
-                    .arg(QString::fromLatin1(tipo))
-                    .arg(hijo.exitCode())
-                    .arg(QString::fromLocal8Bit(hijo.readAllStandardError()).trimmed());
+    const QString nombre = QString::fromLatin1(tipo);
+    hijo.setProgram(QCoreApplication::applicationFilePath());
+    hijo.setArguments({QStringLiteral("--hijo"), nombre, carpeta, QString::number(Ahora())});
+    hijo.start();
+    const bool acabado = hijo.waitForFinished(120000);
+    const QByteArray salida = hijo.readAllStandardOutput();
+    // Only the program's own messages: Qt's notes on the environment are noise here.
+    for (const QByteArray& linea : hijo.readAllStandardError().split('\n'))
+        if (linea.startsWith("mensaje: ")) std::fprintf(stderr, "%s: %s\n", tipo, linea.constData());
+    if (!acabado || hijo.exitStatus() != QProcess::NormalExit || hijo.exitCode() != 0) {
+        error = QStringLiteral("%1: el proceso hijo falló (código %2)").arg(nombre).arg(hijo.exitCode());
         return false;
     }
-    const QList<QByteArray> c = hijo.readAllStandardOutput().trimmed().split(' ');
-    if (c.size() < 5) {
-        error = QStringLiteral("%1: salida del hijo ilegible").arg(QString::fromLatin1(tipo));
+    const QList<QByteArray> c = salida.trimmed().split(' ');
+    if (c.size() < 6) {
+        error = QStringLiteral("%1: salida del hijo ilegible: %2").arg(nombre, QString::fromLatin1(salida));
         return false;
     }
-    m.total = c[0].toDouble();
-    m.desdeAplicacion = c[1].toDouble();
-    m.picoKb = c[2].toLong();
-    m.mensajes = c[3].toInt();
-    m.ventanas = c[4].toInt();
-    const QByteArray avisos = hijo.readAllStandardError().trimmed();
-    if (!avisos.isEmpty()) std::fprintf(stderr, "%s: %s\n", tipo, avisos.constData());
+    m.desdeLanzamiento = c[0].toDouble();
+    m.desdeMain = c[1].toDouble();
+    m.desdeAplicacion = c[2].toDouble();
+    m.picoKb = c[3].toLong();
+    m.mensajes = c[4].toInt();
+    m.ventanas = c[5].toInt();
     return true;
 }
 
@@ -178,14 +181,18 @@ double Mediana(const std::vector<Medida>& v, F campo) {
     return x.empty() ? 0 : x[x.size() / 2];
 }
 
+void Fila(const char* nombre, double a, double v, const char* unidad, const char* objetivo) {
+    std::printf("%-34s %9.1f %s %11.1f %s %10.2fx%s\n", nombre, a, unidad, v, unidad, v > 0 ? a / v : 0.0, objetivo);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (argc >= 4 && std::strcmp(argv[1], "--hijo") == 0)
-        return Hijo(argc, argv, argv[2], QString::fromLocal8Bit(argv[3]));
+    if (argc >= 5 && std::strcmp(argv[1], "--hijo") == 0)
+        return Hijo(argc, argv, argv[2], QString::fromLocal8Bit(argv[3]), std::atoll(argv[4]));
 
     QCoreApplication app(argc, argv);
     const QString programa = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QCoreApplication::applicationDirPath();
@@ -195,7 +202,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    const QString carga = CargaMaquina();
+    const QString cargaAntes = CargaMaquina();
     std::printf("Arranque hasta la ventana principal mostrada, frente a una ventana Qt vacía de %dx%d\n",
                 kAnchoVentana, kAltoVentana);
     std::printf("(%d veces cada uno, alternados, cada vez en un proceso propio; plataforma %s)\n", veces,
@@ -206,8 +213,7 @@ int main(int argc, char** argv) {
             const bool deArranque = (i + k) % 2 == 0;
             Medida m;
             QString error;
-            if (!Lanzar(QCoreApplication::applicationFilePath(), deArranque ? "arranque" : "vacia", programa, m,
-                        error)) {
+            if (!Lanzar(deArranque ? "arranque" : "vacia", programa, m, error)) {
                 std::fprintf(stderr, "%s\n", qPrintable(error));
                 return 1;
             }
@@ -215,19 +221,19 @@ int main(int argc, char** argv) {
         }
     }
 
-    auto total = [](const Medida& m) { return m.total; };
-    auto desde = [](const Medida& m) { return m.desdeAplicacion; };
-    auto pico = [](const Medida& m) { return m.picoKb; };
-    const double tA = Mediana(arranques, desde), tV = Mediana(vacias, desde);
-    const double tA0 = Mediana(arranques, total), tV0 = Mediana(vacias, total);
-    const double mA = Mediana(arranques, pico), mV = Mediana(vacias, pico);
-    std::printf("%-28s %12s %14s %12s\n", "", "arranque", "ventana vacía", "proporción");
-    std::printf("%-28s %9.1f ms %11.1f ms %11.2fx   (objetivo 1.5x)\n", "tiempo (con la aplicación)", tA, tV,
-                tV > 0 ? tA / tV : 0.0);
-    std::printf("%-28s %9.1f ms %11.1f ms %11.2fx\n", "tiempo (desde main)", tA0, tV0, tV0 > 0 ? tA0 / tV0 : 0.0);
-    std::printf("%-28s %9.1f MB %11.1f MB %11.2fx   (objetivo 1.8x)\n", "memoria máxima (VmHWM)", mA / 1024.0,
-                mV / 1024.0, mV > 0 ? mA / mV : 0.0);
-    std::printf("ventanas creadas: %d, mensajes: %d\n", arranques.front().ventanas, arranques.front().mensajes);
-    std::printf("carga de la máquina: %s al empezar, %s al acabar\n", qPrintable(carga), qPrintable(CargaMaquina()));
+    auto lanzamiento = [](const Medida& m) { return m.desdeLanzamiento; };
+    auto desdeMain = [](const Medida& m) { return m.desdeMain; };
+    auto aplicacion = [](const Medida& m) { return m.desdeAplicacion; };
+    auto pico = [](const Medida& m) { return static_cast<double>(m.picoKb) / 1024.0; };
+    std::printf("%-34s %12s %14s %11s\n", "medianas", "arranque", "ventana vacía", "proporción");
+    Fila("tiempo desde el lanzamiento", Mediana(arranques, lanzamiento), Mediana(vacias, lanzamiento), "ms",
+         "   (objetivo 1.5x)");
+    Fila("tiempo desde main", Mediana(arranques, desdeMain), Mediana(vacias, desdeMain), "ms", "");
+    Fila("tiempo desde el objeto aplicación", Mediana(arranques, aplicacion), Mediana(vacias, aplicacion), "ms", "");
+    Fila("memoria máxima (VmHWM)", Mediana(arranques, pico), Mediana(vacias, pico), "MB", "   (objetivo 1.8x)");
+    std::printf("ventanas creadas: %d (la bienvenida y las diecisiete), mensajes: %d\n",
+                arranques.front().ventanas, arranques.front().mensajes);
+    std::printf("carga media de la máquina (1, 5, 15 min): %s al empezar, %s al acabar\n", qPrintable(cargaAntes),
+                qPrintable(CargaMaquina()));
     return 0;
 }

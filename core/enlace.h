@@ -5,7 +5,7 @@
 // a test makes a fresh one over a fixture folder.
 #pragma once
 
-#include "core/imagenes.h"
+#include "core/enlace_imagenes.h"
 #include "core/tablas.h"
 #include "platform/colorwin.h"
 

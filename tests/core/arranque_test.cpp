@@ -570,7 +570,11 @@ TEST_P(Portada, LaPortadaDeLaCarpetaSoloSiEsUnFicheroQueSeLee) {
     Enlace::establecer(&e);
     e.Inicializar(c.programa(), 800);
     ASSERT_FALSE(e.ErrorArranque);
+    const int internasAntes = TBienvenida::PortadasInternasDecodificadas();
     TBienvenida b;
+    // The built-in cover is decoded only when it is the one shown.
+    EXPECT_EQ(TBienvenida::PortadasInternasDecodificadas() - internasAntes,
+              GetParam().esperado == QSize(500, 500) ? 1 : 0);
     const QImage mostrada = b.Image1->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(mostrada.size(), GetParam().esperado);
     if (GetParam().esperado == QSize(500, 500))

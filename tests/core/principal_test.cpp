@@ -752,7 +752,9 @@ TEST_F(PruebaPrincipal, PanelDeCursosConSusDosRejas) {
     EXPECT_FALSE(f.PanelEspeG->isHidden());
     EXPECT_EQ(f.PanelEspeG->geometry(), QRect(0, 0, 1330, 750));
     EXPECT_EQ(f.degradeini->geometry(), QRect(0, 0, 1330, 750));
-    EXPECT_EQ(f.degradeini->pixmap().size(), QSize(1330, 750));
+    // "fondo.jpg" (64 x 36 in the fixture), the label stretching it over the panel.
+    EXPECT_EQ(f.degradeini->pixmap().size(), QSize(64, 36));
+    EXPECT_TRUE(f.degradeini->hasScaledContents());
     EXPECT_EQ(f.RxLabelEspe->text(), QStringLiteral("T572"));
     EXPECT_EQ(f.RxLabelAno->text(), QStringLiteral("IES Peña Blanca - 2024/25"));
     EXPECT_EQ(f.RxLabelEspe->font().pointSize(), 16);

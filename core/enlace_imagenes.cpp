@@ -1,4 +1,4 @@
-#include "core/imagenes.h"
+#include "core/enlace_imagenes.h"
 
 #include <QFileInfo>
 #include <QImageReader>
