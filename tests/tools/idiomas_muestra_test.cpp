@@ -255,6 +255,21 @@ TEST(IdiomasMuestra, TranslatedFoldersSayTheirOwnWords) {
         {"euskera", "cursespe", 3, "Enpresa baten sistema informatikoak babestea"},
         {"euskera", "activida", 2, "EDUC Irakaskuntza eta prestakuntza"},
         {"euskera", "profesio", 1, "SANI      Medikua                                   0  0"},
+        {"galego", "textos", 13, "Pechar"},
+        {"galego", "textos", 49, "Saír do programa?"},
+        {"galego", "textos", 141, "Si"},
+        {"galego", "textos", 515, "Artes e Humanidades"},
+        {"galego", "informa_l", 42, "00 O sistema educativo español (LOMCE e LOMLOE)"},
+        {"galego", "materias_l", 5, " 1-Lingua Castelá e Literatura"},
+        {"galego", "reqfp", 1, "Título de Bacharel de calquera modalidade."},
+        {"galego", "cuesgm", 11, "Prefiro buscar directamente os centros da miña localidade"},
+        {"galego", "cualidad", 1, "Son constante no estudo."},
+        {"galego", "interes", 1, "Debuxar, pintar e modelar."},
+        {"galego", "itinerar", 21, "Orientación para o Bacharelato"},
+        {"galego", "otros", 1, "   Outros estudos e saídas despois da ESO"},
+        {"galego", "cursespe", 3, "Protexer os sistemas informáticos dunha empresa"},
+        {"galego", "activida", 2, "EDUC Ensino e formación"},
+        {"galego", "profesio", 21, "DERE      Avogado/a                                 0  0"},
     };
     for (const Caso& c : casos) {
         const QString nombre = QString::fromLatin1(c.idioma) + QStringLiteral("/") + QString::fromLatin1(c.fichero);
@@ -281,6 +296,66 @@ TEST(IdiomasMuestra, TheLoaderCutsNoTextOfAnyLanguage) {
             if (!TextoUsado(n)) continue;
             EXPECT_FALSE(e.Texto(n).isEmpty()) << "interface text " << n;
             EXPECT_EQ(e.Texto(n), e.TablaTextos[n]) << "interface text " << n << " is cut";
+        }
+    }
+}
+
+// The list files of the generated folder read by the loaders of the windows
+// that show them, at the widths and slots those windows use: a line that is too
+// long in characters or in UTF-8 bytes would lose its end on screen.
+TEST(IdiomasMuestra, TheLoadersCutNoListLineOfAnyLanguage) {
+    enum class Cargador { Tabla, Tabla75, Tabla100, SinRelleno };
+    struct Lista {
+        const char* fichero;
+        Cargador cargador;
+        int ancho;  // characters the loader pads and cuts to
+    };
+    const Lista listas[] = {
+        {"informa_l", Cargador::Tabla100, 60}, {"materias_l", Cargador::Tabla100, 60},
+        {"reqfp", Cargador::Tabla, 55},        {"otros", Cargador::Tabla, 55},
+        // The itineraries window loads it again at 54 characters, the tighter width.
+        {"itinerar", Cargador::Tabla, 54},     {"cualidad", Cargador::Tabla, 60},
+        {"interes", Cargador::Tabla, 60},      {"cuesgm", Cargador::Tabla75, 75},
+        {"activida", Cargador::SinRelleno, 0},
+    };
+    auto entradas = [](const auto& tabla, int n) {
+        QStringList r;
+        for (int i = 1; i <= n; ++i) r << QuitarBlancosFinales(tabla[i]);
+        return r;
+    };
+    for (const char* idioma : kIdiomas) {
+        for (const Lista& l : listas) {
+            const QString nombre = QString::fromLatin1(idioma) + QStringLiteral("/") + QString::fromLatin1(l.fichero);
+            SCOPED_TRACE(nombre.toStdString());
+            const QString ruta = QStringLiteral(VARMETA_MUESTRA "/") + nombre;
+            Enlace e;
+            int n = 0;
+            QStringList cargadas;
+            switch (l.cargador) {
+            case Cargador::Tabla:
+                e.CargarTabla(ruta, e.TablaTrabajo, n, l.ancho);
+                cargadas = entradas(e.TablaTrabajo, n);
+                break;
+            case Cargador::Tabla75:
+                e.CargarTabla75(ruta, e.TablaCuesGM, n, l.ancho);
+                cargadas = entradas(e.TablaCuesGM, n);
+                break;
+            case Cargador::Tabla100:
+                e.CargarTabla100(ruta, e.TablaInforma, n, l.ancho);
+                cargadas = entradas(e.TablaInforma, n);
+                break;
+            case Cargador::SinRelleno:
+                e.CargarTablaSinRelleno(ruta, e.TablaTrabajo, n);
+                cargadas = entradas(e.TablaTrabajo, n);
+                break;
+            }
+            ASSERT_FALSE(e.ErrorArranque);
+            QStringList fuente = Lineas(Fuente(QString::fromLatin1(idioma), QString::fromLatin1(l.fichero)));
+            if (fuente.isEmpty()) fuente = Lineas(Fuente(QStringLiteral("cas"), QString::fromLatin1(l.fichero)));
+            ASSERT_EQ(cargadas.size(), fuente.size());
+            for (int i = 0; i < fuente.size(); ++i)
+                EXPECT_EQ(cargadas[i].toStdString(), QuitarBlancosFinales(fuente[i]).toStdString())
+                    << nombre.toStdString() << ":" << i + 1 << " does not fit its table";
         }
     }
 }
