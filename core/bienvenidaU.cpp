@@ -111,7 +111,7 @@ void TBienvenida::FormCreate() {
 
     // The course and the centre's name in white, each with a dark copy 2
     //      pixels right and below, in front of it: a light shadow up and left.
-    const QString curso = QStringLiteral("2024/25");
+    const QString curso = QString::fromLatin1(kCursoEscolar);
     const QColor blanco = ColorWin(0xFFFFFF);
     const QColor oscuro = ColorWin(0x800000);
     Estilo(Label1, e.FuenteGeneral, blanco, curso);

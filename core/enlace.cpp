@@ -15,22 +15,7 @@ namespace {
 
 Enlace* g_actual = nullptr;
 
-constexpr int kTamRegistro = 86;
-constexpr int kPosIdioma = 58;
 constexpr int kLargoNombreCentro = 58;
-constexpr int kTamPuntos = 281 * 636 * 4;
-
-QString TextoFaltan(const QString& ruta) {
-    return QStringLiteral("Faltan ficheros (") + ruta + QStringLiteral("). Vuelva a instalar el programa");
-}
-
-// A right-aligned number field: a leading blank is allowed, a trailing one is not.
-bool CampoNumero(const QString& campo, int& valor) {
-    if (campo.isEmpty() || campo.back() == QLatin1Char(' ')) return false;
-    bool ok = false;
-    valor = campo.trimmed().toInt(&ok);
-    return ok;
-}
 
 }  // namespace
 
@@ -115,6 +100,22 @@ QString RellenarLinea(const QString& linea, int ancho) {
     return (linea + CadenaRelleno(ancho)).left(ancho);
 }
 
+QString UnirCampos(const QString& izquierda, const QString& derecha, int capacidad) {
+    const int resto = capacidad - BytesUtf8(derecha);
+    if (resto < 0) return CortarBytes(izquierda + derecha, capacidad);
+    return CortarBytes(izquierda, resto) + derecha;
+}
+
+NombreYMarca PartirMarca(const QString& linea) {
+    if (linea.size() < kAnchoMarca) return {linea, QString()};
+    return {linea.left(linea.size() - kAnchoMarca), linea.right(kAnchoMarca)};
+}
+
+QString UnirMarca(const QString& linea, int capacidad) {
+    const NombreYMarca p = PartirMarca(linea);
+    return UnirCampos(p.nombre, p.marca, capacidad);
+}
+
 void PintarMosaico(QPainter& lienzo, QSize area, const QImage& dibujo) {
     const int w = dibujo.width();
     const int h = dibujo.height();
@@ -148,7 +149,7 @@ void PintarDegradado(QPainter& lienzo, const QRect& rect, QColor primero, QColor
 }
 
 int CapacidadTexto(int linea) {
-    if (linea < 0 || linea > 749) return 0;
+    if (linea < 0 || linea > kLineasTextos) return 0;
     return kCapacidadTextos[linea];
 }
 
@@ -177,6 +178,20 @@ void DoblesCarrera::liberar() {
     Codigo.liberar();
 }
 
+// Row maps
+
+void Enlace::MapaFilas::Asignar(const std::vector<int>& items) {
+    items_.limpiar();
+    const int n = std::min(static_cast<int>(items.size()), static_cast<int>(Tabla<int, 1, 1500>::hasta));
+    for (int k = 1; k <= n; ++k) items_[k] = items[static_cast<std::size_t>(k - 1)];
+    cuenta_ = n;
+}
+
+int Enlace::MapaFilas::Item(int fila) const {
+    if (fila < 1 || fila > cuenta_) return 0;
+    return items_[fila];
+}
+
 // ---------------------------------------------------------------------------
 // Enlace
 
@@ -192,50 +207,6 @@ Enlace& Enlace::actual() {
 }
 bool Enlace::hayActual() { return g_actual != nullptr; }
 void Enlace::establecer(Enlace* e) { g_actual = e; }
-
-void Enlace::FaltaFichero(const QString& ruta) {
-    plataforma::mensajes().Mostrar(TextoFaltan(ruta));
-    ErrorArranque = true;
-}
-
-void Enlace::ErrorFormato(const QString& ruta, int linea, const QString& motivo) {
-    QString texto = QStringLiteral("Error de formato en ") + ruta;
-    if (linea > 0) texto += QStringLiteral(", línea ") + QString::number(linea);
-    texto += QStringLiteral(": ") + motivo;
-    plataforma::mensajes().Mostrar(texto);
-    ErrorArranque = true;
-}
-
-bool Enlace::LeerFichero(const QString& ruta, std::vector<QByteArray>& lineas) {
-    lineas.clear();
-    if (!QFileInfo(ruta).isFile()) return false;
-    QFile f(ruta);
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    const QByteArray todo = f.readAll();
-    qsizetype inicio = 0;
-    const qsizetype n = todo.size();
-    while (inicio < n) {
-        qsizetype fin = todo.indexOf('\n', inicio);
-        if (fin < 0) fin = n;
-        qsizetype largo = fin - inicio;
-        if (largo > 0 && todo.at(inicio + largo - 1) == '\r') --largo;
-        lineas.push_back(todo.mid(inicio, largo));
-        inicio = fin + 1;
-    }
-    return true;
-}
-
-namespace {
-// Runs a loader body; anything thrown inside becomes a reported format error.
-template <typename F>
-void Protegido(Enlace& e, const QString& ruta, F&& cuerpo) {
-    try {
-        cuerpo();
-    } catch (const std::exception& ex) {
-        e.ErrorFormato(ruta, 0, QString::fromLocal8Bit(ex.what()));
-    }
-}
-}  // namespace
 
 // --- settings record -------------------------------------------------------
 
@@ -298,12 +269,7 @@ bool Enlace::GrabarIdioma(const QString& ruta, std::uint8_t codigo) {
 // --- interface texts -------------------------------------------------------
 
 void Enlace::CargarTextos(const QString& ruta, TablaLineas75& tabla) {
-    std::vector<QByteArray> lineas;
-    if (!LeerFichero(ruta, lineas)) {
-        FaltaFichero(ruta);
-        return;
-    }
-    Protegido(*this, ruta, [&] {
+    CargarFichero(ruta, [&](const std::vector<QByteArray>& lineas) {
         tabla.poner(0, ruta);
         const int n = static_cast<int>(lineas.size());
         for (int i = 1; i <= n; ++i) {
@@ -313,11 +279,16 @@ void Enlace::CargarTextos(const QString& ruta, TablaLineas75& tabla) {
             }
             tabla.poner(i, QuitarBlancosFinales(AnsiAUtf8(lineas[static_cast<std::size_t>(i - 1)])));
         }
+        // Every screen takes its captions from fixed lines: a short file would leave
+        // them empty without a word.
+        if (n < kLineasTextos)
+            ErrorFormato(ruta, n + 1,
+                         QStringLiteral("el fichero tiene %1 líneas y hacen falta %2").arg(n).arg(kLineasTextos));
     });
 }
 
 void Enlace::AsignarTextos() {
-    for (int n = 1; n <= 749; ++n)
+    for (int n = 1; n <= kLineasTextos; ++n)
         textos_[n] = TextoUsado(n) ? CortarBytes(TablaTextos[n], CapacidadTexto(n)) : QString();
 }
 
@@ -327,650 +298,21 @@ const QString& Enlace::Texto(int linea) const {
     return textos_[linea];
 }
 
-// --- line tables -------------------------------------------------------------
-
-namespace {
-
-// The common part of CargarTabla and its padded variants: entry 0 = path (when the
-// table has one), each line converted, padded to the width and stored.
-template <typename T, typename Preparar>
-void CargarLineasEn(Enlace& e, const QString& ruta, const std::vector<QByteArray>& lineas, T& tabla,
-                    int& cuenta, int maximo, Preparar preparar) {
-    if (T::desde == 0) tabla.poner(0, ruta);
-    const int n = static_cast<int>(lineas.size());
-    int i = 0;
-    for (; i < n; ++i) {
-        if (i + 1 > maximo) {
-            e.ErrorFormato(ruta, i + 1,
-                           QStringLiteral("el fichero tiene más de %1 líneas").arg(maximo));
-            break;
-        }
-        tabla.poner(i + 1, preparar(lineas[static_cast<std::size_t>(i)]));
-    }
-    cuenta = i;
-}
-
-}  // namespace
-
-void Enlace::CargarTabla(const QString& ruta, TablaLineas& tabla, int& cuenta, int ancho) {
-    std::vector<QByteArray> lineas;
-    if (!LeerFichero(ruta, lineas)) return FaltaFichero(ruta);
-    Protegido(*this, ruta, [&] {
-        CargarLineasEn(*this, ruta, lineas, tabla, cuenta, TablaLineas::hasta,
-                       [&](const QByteArray& l) { return RellenarLinea(AnsiAUtf8(l), ancho); });
-    });
-}
-
-void Enlace::CargarTabla75(const QString& ruta, TablaLineas75& tabla, int& cuenta, int ancho) {
-    std::vector<QByteArray> lineas;
-    if (!LeerFichero(ruta, lineas)) return FaltaFichero(ruta);
-    Protegido(*this, ruta, [&] {
-        CargarLineasEn(*this, ruta, lineas, tabla, cuenta, TablaLineas75::hasta,
-                       [&](const QByteArray& l) { return RellenarLinea(AnsiAUtf8(l), ancho); });
-    });
-}
-
-void Enlace::CargarTablaSinRelleno(const QString& ruta, TablaLineas& tabla, int& cuenta) {
-    std::vector<QByteArray> lineas;
-    if (!LeerFichero(ruta, lineas)) return FaltaFichero(ruta);
-    Protegido(*this, ruta, [&] {
-        CargarLineasEn(*this, ruta, lineas, tabla, cuenta, TablaLineas::hasta,
-                       [](const QByteArray& l) { return AnsiAUtf8(l.left(60)); });
-    });
-}
-
-void Enlace::CargarTabla90(const QString& ruta, TTablaCertificah& tabla, int& cuenta) {
-    std::vector<QByteArray> lineas;
-    if (!LeerFichero(ruta, lineas)) return FaltaFichero(ruta);
-    Protegido(*this, ruta, [&] {
-        CargarLineasEn(*this, ruta, lineas, tabla, cuenta, TTablaCertificah::hasta,
-                       [](const QByteArray& l) { return AnsiAUtf8(l.left(90)); });
-    });
-}
-
-void Enlace::CargarTitulosFP(const QString& ruta, TablaLineas& tabla, int& cuenta, TablaNumerosLinea& lineasFam,
-                             int ancho) {
-    std::vector<QByteArray> lineas;
-    if (!LeerFichero(ruta, lineas)) return FaltaFichero(ruta);
-    Protegido(*this, ruta, [&] {
-        const int n = static_cast<int>(lineas.size());
-        if (n > TablaLineas::hasta) {
-            ErrorFormato(ruta, TablaLineas::hasta + 1, QStringLiteral("el fichero tiene más de 1100 líneas"));
-        }
-        int j = 0;
-        for (int i = 1; i <= std::min(n, static_cast<int>(TablaLineas::hasta)); ++i) {
-            const QByteArray& l = lineas[static_cast<std::size_t>(i - 1)];
-            if (!l.startsWith('-')) continue;
-            ++j;
-            tabla.poner(j, RellenarLinea(AnsiAUtf8(l.mid(1)), ancho));
-            lineasFam[j] = i;
-        }
-        cuenta = j;
-    });
-}
-
-void Enlace::CargarCarrenue(const QString& ruta, TTablaCarrenue& tabla, int& cuenta) {
-    std::vector<QByteArray> lineas;
-    if (!LeerFichero(ruta, lineas)) return FaltaFichero(ruta);
-    Protegido(*this, ruta, [&] {
-        CargarLineasEn(*this, ruta, lineas, tabla, cuenta, TTablaCarrenue::hasta,
-                       [&](const QByteArray& l) { return RellenarLinea(AnsiAUtf8(l), AnchoLinea); });
-    });
-}
-
-void Enlace::CargarTabla100(const QString& ruta, TablaLineas100& tabla, int& cuenta, int ancho) {
-    std::vector<QByteArray> lineas;
-    if (!LeerFichero(ruta, lineas)) return FaltaFichero(ruta);
-    Protegido(*this, ruta, [&] {
-        CargarLineasEn(*this, ruta, lineas, tabla, cuenta, TablaLineas100::hasta, [&](const QByteArray& l) {
-            return CortarBytes(RellenarLinea(AnsiAUtf8(l), ancho), ancho);
-        });
-    });
-}
-
-namespace {
-// Blocks of `tamBloque` lines: the first line of each block is a separator, the
-// others go to lines 1..tamBloque-1 of the block's group.
-template <typename Grupos>
-int CargarBloques(Enlace& e, const QString& ruta, const std::vector<QByteArray>& lineas, Grupos& grupos,
-                  int tamBloque, int maxLineas, int maxGrupos, int ancho) {
-    const int n = static_cast<int>(lineas.size());
-    if (n > maxLineas)
-        e.ErrorFormato(ruta, maxLineas + 1, QStringLiteral("el fichero tiene más de %1 líneas").arg(maxLineas));
-    const int limite = std::min(n, maxLineas);
-    int g = 0;
-    int j = 0;
-    for (int k = 0; k < limite; ++k) {
-        if (k % tamBloque == 0) {
-            if (g == maxGrupos) {
-                e.ErrorFormato(ruta, k + 1, QStringLiteral("el fichero tiene más de %1 bloques").arg(maxGrupos));
-                break;
-            }
-            ++g;
-            j = 0;
-            grupos[g].limpiar();
-            continue;
-        }
-        ++j;
-        grupos[g].poner(j, RellenarLinea(AnsiAUtf8(lineas[static_cast<std::size_t>(k)]), ancho));
-    }
-    return g;
-}
-}  // namespace
-
-void Enlace::CargarAsignaturas(const QString& ruta, TablaAsignaturas& grupos, int esperados) {
-    (void)esperados;  // one block per line of the title list; the data keep that rule
-    std::vector<QByteArray> lineas;
-    if (!LeerFichero(ruta, lineas)) return FaltaFichero(ruta);
-    Protegido(*this, ruta, [&] { CargarBloques(*this, ruta, lineas, grupos, 26, 5000, 200, AnchoLinea); });
-}
-
-void Enlace::CargarAsignaOtros(const QString& ruta) {
-    std::vector<QByteArray> lineas;
-    if (!LeerFichero(ruta, lineas)) return FaltaFichero(ruta);
-    Protegido(*this, ruta,
-              [&] { NumAsignaOtros = CargarBloques(*this, ruta, lineas, AsignaOtros, 51, 2500, 50, AnchoLinea); });
-}
-
-bool Enlace::LeerLineas(const QString& ruta, int& cuenta) {
-    std::vector<QByteArray> lineas;
-    if (!LeerFichero(ruta, lineas)) {
-        FaltaFichero(ruta);
-        return false;
-    }
-    bool ok = true;
-    Protegido(*this, ruta, [&] {
-        const int n = static_cast<int>(lineas.size());
-        int i = 0;
-        for (; i < n; ++i) {
-            if (i + 1 > TablaLineasTrabajo::hasta) {
-                ErrorFormato(ruta, i + 1, QStringLiteral("el fichero tiene más de 4400 líneas"));
-                break;
-            }
-            LineasTrabajo[i + 1] = lineas[static_cast<std::size_t>(i)];
-        }
-        cuenta = i;
-    });
-    if (ErrorArranque && LineasTrabajo.liberada()) ok = false;
-    return ok;
-}
-
-// --- ";" integer files --------------------------------------------------------
-
-namespace {
-// Splits a raw line of ";"-separated decimal integers (blanks around a number are
-// allowed). Reads at most `maximo` fields; returns the 1-based number of the first
-// field that is not a number, or 0 when every field read is one.
-int PartirEnteros(const QByteArray& texto, int maximo, std::vector<int>& campos) {
-    campos.clear();
-    const char* p = texto.constData();
-    const char* fin = p + texto.size();
-    while (static_cast<int>(campos.size()) < maximo) {
-        while (p < fin && *p == ' ') ++p;
-        bool negativo = false;
-        if (p < fin && (*p == '-' || *p == '+')) negativo = *p++ == '-';
-        const char* inicio = p;
-        long long v = 0;
-        while (p < fin && *p >= '0' && *p <= '9' && v < 1000000000LL) v = v * 10 + (*p++ - '0');
-        const bool digitos = p > inicio;
-        while (p < fin && *p == ' ') ++p;
-        if (!digitos || (p < fin && *p != ';')) return static_cast<int>(campos.size()) + 1;
-        campos.push_back(static_cast<int>(negativo ? -v : v));
-        if (p == fin) break;
-        ++p;  // the separator
-        if (p == fin) break;  // a separator at the end of the line adds nothing
-    }
-    return 0;
-}
-}  // namespace
-
-bool Enlace::CamposEnteros(const QString& ruta, int linea, const QByteArray& texto, int minimo,
-                           std::vector<int>& campos) {
-    if (const int malo = PartirEnteros(texto, minimo, campos)) {
-        ErrorFormato(ruta, linea, QStringLiteral("el campo %1 no es un número").arg(malo));
-        return false;
-    }
-    if (static_cast<int>(campos.size()) < minimo) {
-        ErrorFormato(ruta, linea, QStringLiteral("faltan campos: se esperaban %1").arg(minimo));
-        return false;
-    }
-    return true;
-}
-
-namespace {
-// Reads "n;v1;...;vn" with n in 0..maxCuenta and every value in minValor..maxValor.
-bool LeerCuentaYValores(Enlace& e, const QString& ruta, int linea, const QByteArray& texto, int maxCuenta,
-                        int minValor, int maxValor, std::vector<int>& valores) {
-    if (const int malo = PartirEnteros(texto, maxCuenta + 1, valores)) {
-        e.ErrorFormato(ruta, linea, QStringLiteral("el campo %1 no es un número").arg(malo));
-        return false;
-    }
-    const int n = valores.empty() ? -1 : valores[0];
-    if (n < 0 || n > maxCuenta) {
-        e.ErrorFormato(ruta, linea, QStringLiteral("la cuenta no es un número entre 0 y %1").arg(maxCuenta));
-        return false;
-    }
-    if (static_cast<int>(valores.size()) < n + 1) {
-        e.ErrorFormato(ruta, linea,
-                       QStringLiteral("la cuenta dice %1 valores y hay %2").arg(n).arg(valores.size() - 1));
-        return false;
-    }
-    valores.resize(static_cast<std::size_t>(n) + 1);
-    for (int k = 1; k <= n; ++k) {
-        const int v = valores[static_cast<std::size_t>(k)];
-        if (v < minValor || v > maxValor) {
-            e.ErrorFormato(ruta, linea,
-                           QStringLiteral("el valor %1 no está entre %2 y %3").arg(v).arg(minValor).arg(maxValor));
-            return false;
-        }
-    }
-    return true;
-}
-}  // namespace
-
-void Enlace::CargarLugaresNivel(const QString& ruta, LugaresNivel& destino, int ultimoTitulo) {
-    (void)ultimoTitulo;
-    int cuenta = 0;
-    if (!LeerLineas(ruta, cuenta)) return;
-    Protegido(*this, ruta, [&] {
-        const int tam[4] = {NumLu1, NumLu2, NumLu3, NumLu4};
-        int linea = 0;
-        std::vector<int> v;
-        for (int k = 1; k <= 4; ++k) {
-            MatrizLugares& m = destino[k];
-            for (int i = 1; i <= tam[k - 1]; ++i) {
-                ++linea;
-                m[i].limpiar();
-                if (linea > cuenta) {
-                    ErrorFormato(ruta, linea,
-                                 QStringLiteral("faltan líneas: el bloque %1 debe tener %2").arg(k).arg(tam[k - 1]));
-                    return;
-                }
-                if (!LeerCuentaYValores(*this, ruta, linea, LineasTrabajo[linea], 25, 0, 100000, v))
-                    continue;
-                for (int j = 0; j < static_cast<int>(v.size()); ++j) m[i][j] = v[static_cast<std::size_t>(j)];
-            }
-        }
-    });
-}
-
-void Enlace::CargarDatLugGS(const QString& ruta) { CargarLugaresNivel(ruta, DatLugGS, NumFP); }
-void Enlace::CargarDatLugGM(const QString& ruta) { CargarLugaresNivel(ruta, DatLugGM, NumFP2); }
-void Enlace::CargarDatLugBA(const QString& ruta) { CargarLugaresNivel(ruta, DatLugBA, NumFPBA); }
-
-
-void Enlace::CargarDatFPS(const QString& ruta) {
-    int cuenta = 0;
-    if (!LeerLineas(ruta, cuenta)) return;
-    Protegido(*this, ruta, [&] {
-        std::vector<int> v;
-        for (int r = 1; r <= std::min(cuenta, static_cast<int>(TablaDatFPS::hasta)); ++r) DatFPS[r].limpiar();
-        for (int r = 1; r <= cuenta; ++r) {
-            if (r > TablaDatFPS::hasta) {
-                ErrorFormato(ruta, r, QStringLiteral("el fichero tiene más de 200 líneas"));
-                break;
-            }
-            if (!CamposEnteros(ruta, r, LineasTrabajo[r], 24, v)) continue;
-            for (int c = 1; c <= 24; ++c) DatFPS[r][c] = v[static_cast<std::size_t>(c - 1)];
-        }
-    });
-}
-
-void Enlace::CargarDatFPM(const QString& ruta) {
-    int cuenta = 0;
-    if (!LeerLineas(ruta, cuenta)) return;
-    Protegido(*this, ruta, [&] {
-        std::vector<int> v;
-        for (int r = 1; r <= cuenta; ++r) {
-            if (r > TablaDatFPM::hasta) {
-                ErrorFormato(ruta, r, QStringLiteral("el fichero tiene más de 200 líneas"));
-                break;
-            }
-            DatFPM[r].limpiar();
-            if (!CamposEnteros(ruta, r, LineasTrabajo[r], 7, v)) continue;
-            for (int c = 1; c <= 7; ++c) DatFPM[r][c] = v[static_cast<std::size_t>(c - 1)];
-        }
-    });
-}
-
-void Enlace::CargarDatGrados(const QString& ruta) {
-    int cuenta = 0;
-    if (!LeerLineas(ruta, cuenta)) return;
-    Protegido(*this, ruta, [&] {
-        std::vector<int> v;
-        for (int r = 1; r <= cuenta; ++r) {
-            if (r > TablaDatGrados::hasta) {
-                ErrorFormato(ruta, r, QStringLiteral("el fichero tiene más de 350 líneas"));
-                break;
-            }
-            DatGrados[r].limpiar();
-            if (!CamposEnteros(ruta, r, LineasTrabajo[r], 14, v)) continue;
-            for (int c = 1; c <= 14; ++c) DatGrados[r][c] = v[static_cast<std::size_t>(c - 1)];
-        }
-    });
-}
-
-void Enlace::CargarDatCarn(const QString& ruta) {
-    int cuenta = 0;
-    if (!LeerLineas(ruta, cuenta)) return;
-    Protegido(*this, ruta, [&] {
-        const int n = NumCarreran;
-        if (n > MatrizCarrera::hasta) {
-            ErrorFormato(ruta, 0, QStringLiteral("hay más de 350 grados"));
-            return;
-        }
-        MatrizCarrera* bloques[3] = {&LugaresCarrera, &NotasCarrera, &DatCarn3};
-        std::vector<int> v;
-        std::vector<bool> conError(static_cast<std::size_t>(n) + 1, false);
-        bool faltan = false;
-        for (int b = 0; b < 3; ++b) {
-            for (int i = 1; i <= n; ++i) {
-                const int linea = b * n + i;
-                (*bloques[b])[i].limpiar();
-                if (linea > cuenta) {
-                    ErrorFormato(ruta, linea,
-                                 QStringLiteral("faltan líneas: hacen falta tres bloques de %1").arg(n));
-                    faltan = true;
-                    b = 3;
-                    break;
-                }
-                if (!LeerCuentaYValores(*this, ruta, linea, LineasTrabajo[linea], 125, 0, 255, v)) {
-                    conError[static_cast<std::size_t>(i)] = true;
-                    continue;
-                }
-                for (int j = 0; j < static_cast<int>(v.size()); ++j)
-                    (*bloques[b])[i][j] = static_cast<std::uint8_t>(v[static_cast<std::size_t>(j)]);
-            }
-        }
-        for (int i = 1; i <= n; ++i) {
-            const int lugares = LugaresCarrera[i][0];
-            if (!faltan && !conError[static_cast<std::size_t>(i)] && (NotasCarrera[i][0] != lugares || DatCarn3[i][0] != lugares))
-                ErrorFormato(ruta, i,
-                             QStringLiteral("el grado %1 no tiene la misma cuenta en los tres bloques").arg(i));
-            DistintosCarrera[i].limpiar();
-            std::vector<int> vistos(1, 0);
-            for (int m = 1; m <= lugares; ++m) {
-                const int d = DatCarn3[i][m];
-                if (d == 0 || EstaEnLista(vistos, d, static_cast<int>(vistos.size()) - 1)) continue;
-                if (static_cast<int>(vistos.size()) - 1 == 15) break;
-                vistos.push_back(d);
-            }
-            const int k = static_cast<int>(vistos.size()) - 1;
-            for (int j = 1; j <= k; ++j) DistintosCarrera[i][j] = vistos[static_cast<std::size_t>(j)];
-            DistintosCarrera[i][0] = k;
-        }
-    });
-}
-
-void Enlace::CargarCuestionario(const QString& ruta, MatrizCuestionario& destino) {
-    int cuenta = 0;
-    if (!LeerLineas(ruta, cuenta)) return;
-    Protegido(*this, ruta, [&] {
-        for (int m = 1; m <= cuenta; ++m) {
-            if (m > MatrizCuestionario::hasta) {
-                ErrorFormato(ruta, m, QStringLiteral("el fichero tiene más de 20 líneas"));
-                break;
-            }
-            std::vector<int> v;
-            if (!LeerCuentaYValores(*this, ruta, m, LineasTrabajo[m], 50, -1000000, 255, v)) continue;
-            // A field of 0 or less leaves its cell as it was.
-            for (int k = 0; k < static_cast<int>(v.size()); ++k)
-                if (v[static_cast<std::size_t>(k)] > 0) destino[m][k] = static_cast<std::uint8_t>(v[static_cast<std::size_t>(k)]);
-        }
-    });
-}
-
-void Enlace::CargarCuestioInt(const QString& ruta) { CargarCuestionario(ruta, CuestioInt); }
-void Enlace::CargarCuestioCua(const QString& ruta) { CargarCuestionario(ruta, CuestioCua); }
-void Enlace::CargarCuestioEso(const QString& ruta) { CargarCuestionario(ruta, CuestioEso); }
-
-// --- fixed-column files -----------------------------------------------------------
-
-void Enlace::CargarComarcas(const QString& ruta, int& cuenta, int ancho) {
-    std::vector<QByteArray> lineas;
-    if (!LeerFichero(ruta, lineas)) return FaltaFichero(ruta);
-    Protegido(*this, ruta, [&] {
-        const int n = static_cast<int>(lineas.size());
-        if (n > TablaComarcas::hasta)
-            ErrorFormato(ruta, TablaComarcas::hasta + 1, QStringLiteral("el fichero tiene más de 60 líneas"));
-        const int limite = std::min(n, static_cast<int>(TablaComarcas::hasta));
-        for (int i = 1; i <= limite; ++i) {
-            const QString l = AnsiAUtf8(lineas[static_cast<std::size_t>(i - 1)]);
-            if (i <= 41) {
-                int s = 0;
-                if (!CampoNumero(l.mid(2, 2), s)) {
-                    plataforma::mensajes().Mostrar(QStringLiteral("mal ") + QString::number(i));
-                    ErrorArranque = true;
-                    return;
-                }
-                if (s < 1 || s > TablaComarcas::hasta) {
-                    ErrorFormato(ruta, i, QStringLiteral("la comarca %1 no está entre 1 y 60").arg(s));
-                    return;
-                }
-                NombresComarcas[s].nombre = l.mid(4, ancho);
-                NombresComarcas[s].codigo = l.left(2);
-            } else {
-                NombresComarcas[i].nombre = l.mid(2, ancho + 10);
-                NombresComarcas[i].codigo = l.left(2);
-            }
-        }
-        cuenta = limite;
-        if (limite < 41) ErrorFormato(ruta, limite + 1, QStringLiteral("faltan comarcas: hacen falta 41 líneas"));
-    });
-}
-
-void Enlace::CargarComarcasM(const QString& ruta, int& cuenta, int ancho) {
-    std::vector<QByteArray> lineas;
-    if (!LeerFichero(ruta, lineas)) return FaltaFichero(ruta);
-    Protegido(*this, ruta, [&] {
-        const int n = static_cast<int>(lineas.size());
-        if (n > TablaZonas::hasta)
-            ErrorFormato(ruta, TablaZonas::hasta + 1, QStringLiteral("el fichero tiene más de 100 líneas"));
-        const int limite = std::min(n, static_cast<int>(TablaZonas::hasta));
-        std::vector<int> zona(static_cast<std::size_t>(limite) + 1, 0);
-        for (int i = 1; i <= limite; ++i) {
-            const QString l = AnsiAUtf8(lineas[static_cast<std::size_t>(i - 1)]);
-            int z = 0;
-            if (!CampoNumero(l.mid(2, 2), z)) {
-                plataforma::mensajes().Mostrar(QStringLiteral("mal ") + QString::number(i - 1));
-                ErrorArranque = true;
-                return;
-            }
-            ZonasMadrid[i].nombre = l.mid(4, ancho);
-            ZonasMadrid[i].codigo = l.left(2);
-            zona[static_cast<std::size_t>(i)] = z;
-        }
-        MiembrosZona.limpiar();
-        for (int i = 1; i <= limite; ++i) {
-            const int z = zona[static_cast<std::size_t>(i)];
-            if (z < 1 || z > TablaMiembrosZona::hasta) {
-                ErrorFormato(ruta, i, QStringLiteral("la zona %1 no está entre 1 y 28").arg(z));
-                continue;
-            }
-            auto& m = MiembrosZona[z];
-            if (m[0] == 3) {
-                ErrorFormato(ruta, i, QStringLiteral("la zona %1 tiene más de tres líneas").arg(z));
-                continue;
-            }
-            m[0] = m[0] + 1;
-            m[m[0]] = i;
-        }
-        cuenta = limite;
-    });
-}
-
-void Enlace::CargarLugar(const QString& ruta, int& cuenta) {
-    std::vector<QByteArray> lineas;
-    if (!LeerFichero(ruta, lineas)) return FaltaFichero(ruta);
-    Protegido(*this, ruta, [&] {
-        TablaLugar.poner(0, ruta);
-        const int n = static_cast<int>(lineas.size());
-        int i = 0;
-        for (; i < n; ++i) {
-            const int linea = i + 1;
-            if (linea > TablaLineas::hasta) {
-                ErrorFormato(ruta, linea, QStringLiteral("el fichero tiene más de 1100 líneas"));
-                break;
-            }
-            const QByteArray& raw = lineas[static_cast<std::size_t>(i)];
-            int region = 0;
-            if (!CampoNumero(AnsiAUtf8(raw.left(2)), region)) region = 0;
-            if (region < 0 || region > 19)
-                ErrorFormato(ruta, linea, QStringLiteral("la comunidad %1 no está entre 1 y 19").arg(region));
-            NumerosLugar[linea] = region;
-            TablaLugar.poner(linea, AnsiAUtf8(raw.mid(2, 35)));
-            // The address is kept as it stands in the file (plain ASCII).
-            TablaLugarTexto.poner(linea, QuitarBlancosFinales(QString::fromLatin1(raw.mid(37, 100))));
-        }
-        cuenta = i;
-    });
-}
-
-void Enlace::CargarComuint(const QString& ruta, int& cuenta) {
-    std::vector<QByteArray> lineas;
-    if (!LeerFichero(ruta, lineas)) return FaltaFichero(ruta);
-    Protegido(*this, ruta, [&] {
-        const int n = static_cast<int>(lineas.size());
-        int i = 0;
-        for (; i < n; ++i) {
-            if (i + 1 > TablaLineas::hasta) {
-                ErrorFormato(ruta, i + 1, QStringLiteral("el fichero tiene más de 1100 líneas"));
-                break;
-            }
-            TablaComuint.poner(i + 1, QuitarBlancosFinales(QString::fromLatin1(lineas[static_cast<std::size_t>(i)].mid(14, 100))));
-        }
-        cuenta = i;
-    });
-}
-
-int Enlace::BuscarCodigoGrado(int codigo) const {
-    const int n = std::min(NumCarreran, static_cast<int>(TablaDatGrados::hasta));
-    for (int r = 1; r <= n; ++r)
-        if (DatGrados[r][10] == codigo) return r;
-    return 0;
-}
-
-void Enlace::CargarDobles(const QString& ruta, int& cuenta) {
-    std::vector<QByteArray> lineas;
-    if (!LeerFichero(ruta, lineas)) return FaltaFichero(ruta);
-    Protegido(*this, ruta, [&] {
-        Dobles.Nombre.poner(0, ruta);
-        int g = 0;
-        const int n = static_cast<int>(lineas.size());
-        for (int i = 1; i <= n; ++i) {
-            const QString l = AnsiAUtf8(lineas[static_cast<std::size_t>(i - 1)]);
-            int cabecera = 0;
-            if (!CampoNumero(l.left(2), cabecera)) {
-                if (g == 0) {
-                    ErrorFormato(ruta, i, QStringLiteral("una línea de grados antes de la primera universidad"));
-                    continue;
-                }
-                const int j = Dobles.Primero[g][0] + 1;
-                if (j > 50) {
-                    ErrorFormato(ruta, i, QStringLiteral("la universidad tiene más de 50 dobles grados"));
-                    continue;
-                }
-                int codigo = 0;
-                Dobles.Primero[g][j] = 0;
-                Dobles.Segundo[g][j] = 0;
-                if (CampoNumero(l.mid(4, 3), codigo))
-                    Dobles.Primero[g][j] = BuscarCodigoGrado(codigo);
-                else
-                    plataforma::mensajes().Mostrar(QStringLiteral("ERROR en fichero de dobles"));
-                if (CampoNumero(l.mid(7, 3), codigo))
-                    Dobles.Segundo[g][j] = BuscarCodigoGrado(codigo);
-                else
-                    plataforma::mensajes().Mostrar(QStringLiteral("ERROR en fichero de dobles"));
-                QString marca = CortarBytes(l.mid(10, 4).trimmed(), 4);
-                Dobles.Codigo[g][j] = marca.isEmpty() ? QStringLiteral(" -  ") : marca;
-                Dobles.Primero[g][0] = j;
-            } else if (cabecera >= 1 && cabecera <= 99) {
-                if (g == 200) {
-                    ErrorFormato(ruta, i, QStringLiteral("el fichero tiene más de 200 universidades"));
-                    break;
-                }
-                ++g;
-                Dobles.Region[g] = cabecera;
-                Dobles.Nombre.poner(g, l.mid(2, 35));
-                Dobles.Primero[g][0] = 0;
-            }
-        }
-        cuenta = g;
-    });
-}
-
-// --- hit maps and built-in tables ----------------------------------------------------
-
-void Enlace::CargarPuntos(const QString& ruta) {
-    if (!QFileInfo(ruta).isFile()) return FaltaFichero(ruta);
-    QFile f(ruta);
-    if (!f.open(QIODevice::ReadOnly)) return FaltaFichero(ruta);
-    const QByteArray datos = f.read(kTamPuntos + 1);
-    if (datos.size() != kTamPuntos) {
-        ErrorFormato(ruta, 0,
-                     QStringLiteral("mide %1 bytes y debe medir %2").arg(datos.size()).arg(kTamPuntos));
-        return;
-    }
-    Protegido(*this, ruta, [&] {
-        const auto* p = reinterpret_cast<const unsigned char*>(datos.constData());
-        auto valor = [p](int x, int v) {  // value v (1..636) of group x (1..281), little-endian
-            const unsigned char* q = p + ((static_cast<std::size_t>(x) - 1) * 636 + (v - 1)) * 4;
-            return static_cast<std::int32_t>(static_cast<std::uint32_t>(q[0]) | (static_cast<std::uint32_t>(q[1]) << 8) |
-                                             (static_cast<std::uint32_t>(q[2]) << 16) |
-                                             (static_cast<std::uint32_t>(q[3]) << 24));
-        };
-        for (int x = 1; x <= 281; ++x)
-            for (int v = 1; v <= 636; ++v) {
-                const std::int32_t a = valor(x, v);
-                if (a < 0 || a > 255) {
-                    ErrorFormato(ruta, 0,
-                                 QStringLiteral("el valor %1 de la columna %2 es %3 y debe estar entre 0 y 255")
-                                     .arg(v)
-                                     .arg(x)
-                                     .arg(a));
-                    return;
-                }
-            }
-        for (int x = 1; x <= 281; ++x) {
-            for (int y = 1; y <= 196; ++y) MapaPuntosA[x][y] = static_cast<std::uint8_t>(valor(x, y));
-            for (int y = 1; y <= 220; ++y) {
-                MapaPuntosB[x][y] = static_cast<std::uint8_t>(valor(x, 196 + y));
-                MapaPuntosC[x][y] = static_cast<std::uint8_t>(valor(x, 416 + y));
-            }
-        }
-    });
-}
-
-void Enlace::TablaCodigos() {
-    static const char* const codigos[64] = {
-        "37", "38", "39", "3A", "3B", "3C", "3G", "3D", "3E", "3F", "16", "1I", "1J", "1K", "11", "2E",
-        "36", "3J", "14", "21", "24", "2D", "26", "27", "12", "13", "17", "1A", "1D", "1E", "1F", "1G",
-        "1H", "45", "4A", "46", "47", "48", "49", "2K", "2L", "15", "18", "19", "1B", "2J", "28", "2H",
-        "29", "2A", "2B", "2C", "33", "2I", "42", "43", "41", "44", "22", "25", "23", "2G", "31", "32"};
-    for (int i = 1; i <= 64; ++i) TablaProvincias[i] = QString::fromLatin1(codigos[i - 1]);
-}
-
-void Enlace::PosicionesEstrellas() {
-    static const int puntos[19][2] = {{102, 141}, {156, 73}, {82, 41},  {221, 100}, {204, 162}, {111, 42}, {128, 108},
-                                      {100, 68},  {188, 64}, {77, 111}, {58, 49},   {131, 60},  {114, 89}, {148, 133},
-                                      {143, 52},  {160, 107}, {130, 47}, {83, 171}, {136, 174}};
-    for (int r = 1; r <= 19; ++r) {
-        EstrellaX[r] = puntos[r - 1][0];
-        EstrellaY[r] = puntos[r - 1][1];
-    }
-}
-
 // --- start-up ---------------------------------------------------------------------------
 
 void Enlace::CargarImagen(const QString& nombre, QImage& destino, bool conMensaje) {
     destino = QImage();
     const QString ruta = CarpetaDatos + nombre;
-    if (!QFileInfo(ruta).isFile()) {
-        if (conMensaje) plataforma::mensajes().Mostrar(QStringLiteral("Faltan ficheros"));
+    const std::optional<QByteArray> bytes = LeerBytes(ruta);
+    if (!bytes) {
+        if (conMensaje) plataforma::mensajes().Mostrar(TextoFaltanFicheros(QString()));
         ErrorArranque = true;
         return;
     }
-    destino = Imagenes.Imagen(ruta, "BMP");
+    // A cut bitmap decodes without a word (its missing rows black): it is checked
+    // before it goes into the shared pictures.
+    if (const QString defecto = DefectoBmp(*bytes); !defecto.isEmpty()) return ErrorFormato(ruta, 0, defecto);
+    destino = Imagenes.DesdeBytes(ruta, *bytes, "BMP");
     if (destino.isNull()) ErrorFormato(ruta, 0, QStringLiteral("no es un mapa de bits de Windows válido"));
 }
 
@@ -990,12 +332,12 @@ void Enlace::Inicializar(const QString& carpetaEjecutable, int altoPantalla) {
     // the data folder: it ends in two separators, and messages show it so
     QString carpeta = QDir::fromNativeSeparators(carpetaEjecutable);
     if (!carpeta.endsWith(QLatin1Char('/'))) carpeta += QLatin1Char('/');
-    CarpetaDatos = carpeta + QStringLiteral("varmeta24_25/") + QStringLiteral("/");
+    CarpetaDatos = carpeta + QLatin1String(kNombreCarpetaDatos) + QStringLiteral("//");
     ErrorArranque = false;
 
     // settings record
-    ProbarEscritura(CarpetaDatos + QStringLiteral("clave25"));
-    LeerCentro(CarpetaDatos + QStringLiteral("clave25"));
+    ProbarEscritura(RutaDatos(QLatin1String(kNombreRegistroCentro)));
+    LeerCentro(RutaDatos(QLatin1String(kNombreRegistroCentro)));
     if (ErrorArranque) return;
 
     // interface texts
@@ -1051,7 +393,7 @@ void Enlace::Inicializar(const QString& carpetaEjecutable, int altoPantalla) {
         CargarTabla100(RutaIdioma(QStringLiteral("informa_l")), TablaInforma, NumInforma, AnchoLinea);
         CargarTabla100(RutaIdioma(QStringLiteral("materias_l")), TablaMaterias, NumMaterias, AnchoLinea);
     } else {
-        plataforma::mensajes().Mostrar(QStringLiteral("Faltan ficheros"));
+        plataforma::mensajes().Mostrar(TextoFaltanFicheros(QString()));
         ErrorArranque = true;
     }
 }
@@ -1063,8 +405,10 @@ void Enlace::LiberarDatos() {
                            &TablaReqFP, &TablaActivida, &TablaFamilias, &TablaComunida, &TablaLu1, &TablaLu2,
                            &TablaLu3, &TablaLu4, &TablaAuxiliar, &TablaTrabajo, &TablaResultados, &TablaCuestion,
                            &TablaFP2, &TablaFamiliasFP2, &TablaFPBA, &TablaLu2BA, &TablaCertifica, &TablaCualidad,
-                           &TablaInteres, &TablaLugar, &TablaLugarTexto, &TablaComuint})
+                           &TablaInteres, &TablaLugar})
         t->liberar();
+    TablaLugarTexto.liberar();
+    TablaComuint.liberar();
     TablaCarrenue.liberar();
     TablaCuesGM.liberar();
     TablaCertificah.liberar();

@@ -19,10 +19,26 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <exception>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QPainter;
+
+// ---------------------------------------------------------------------------
+// Names fixed by the data folder's edition.
+
+// The school year the data describe: the splash, the course labels and every
+// printed page header show it.
+inline constexpr char kCursoEscolar[] = "2024/25";
+// The data folder beside the executable, and the centre's settings record in it.
+inline constexpr char kNombreCarpetaDatos[] = "varmeta24_25";
+inline constexpr char kNombreRegistroCentro[] = "clave25";
+// The settings record: its size, and the byte that holds the interface language.
+inline constexpr int kTamRegistro = 86;
+inline constexpr int kPosIdioma = 58;
 
 // ---------------------------------------------------------------------------
 // Shapes of the shared tables.
@@ -39,6 +55,9 @@ using TablaNumerosLinea = Tabla<int, 1, 1100>;
 using TablaLineasTrabajo = Tabla<QByteArray, 1, 4400>;
 using TablaImpresion = TablaTexto<0, 1500, 65>;
 using TablaNegrita = Tabla<int, 1, 200>;
+// Web addresses of places and regions: the whole 100 columns of their field, so an
+// address is never opened cut (every Latin-1 byte may take two bytes of UTF-8).
+using TablaDirecciones = TablaTexto<0, 1100, 200>;
 
 using TArreglo = QStringList;
 
@@ -97,6 +116,57 @@ bool EstaEnLista(const std::vector<int>& lista, int valor, int n);
 // A line padded with blanks as the loaders pad it, then kept to w characters.
 QString RellenarLinea(const QString& linea, int ancho);
 
+// A list row of the degree views ends in its mark: a cut-off mark or a
+// double-degree code in its last four characters.
+constexpr int kAnchoMarca = 4;
+// A line cut to `capacidad` bytes keeping its last four characters (its mark)
+// whole: the name before the mark is what gets cut. A line shorter than a mark
+// has no mark and is only cut.
+QString UnirMarca(const QString& linea, int capacidad);
+// Two fields joined and cut to `capacidad` bytes: the right one is kept whole
+// (as long as it fits on its own) and the left one is cut.
+QString UnirCampos(const QString& izquierda, const QString& derecha, int capacidad);
+// A line split into its name and its mark (the last four characters). A line
+// shorter than a mark is all name: it is never doubled into the mark.
+struct NombreYMarca {
+    QString nombre;
+    QString marca;
+};
+NombreYMarca PartirMarca(const QString& linea);
+
+// ---------------------------------------------------------------------------
+// Reading data files.
+
+// The lines of a text file's bytes. CR LF, LF and a lone CR each end a line; the
+// last line needs no end; the line ends are not kept. Empty bytes give no line.
+std::vector<QByteArray> PartirLineas(const QByteArray& bytes);
+// Why bytes that should be Latin-1 text are not: a UTF-8 byte-order mark at the
+// start, or a UTF-8 sequence of an accented letter or sign (two bytes that Latin-1
+// shows as "Ã³" or "Â¿": the file was saved as UTF-8). Empty when there is no such
+// sign; `linea` then receives the line (from 1) where it was found.
+QString DefectoLatin1(const QByteArray& bytes, int& linea);
+// Why the bytes are not a whole Windows bitmap (a short header, or fewer bytes
+// than its header says its pixels take); empty when they are.
+QString DefectoBmp(const QByteArray& bytes);
+
+// The message for a file the program needs and cannot read:
+// "Faltan ficheros (" + path + "). Vuelva a instalar el programa". The start-up's
+// pictures and hit maps give no path: then the text is "Faltan ficheros" alone.
+QString TextoFaltanFicheros(const QString& ruta);
+// One malformed line of a file (linea 0: the file as a whole).
+struct ErrorDeLinea {
+    int linea = 0;
+    QString motivo;
+};
+// The message for the format errors of one file: "Error de formato en " + path +
+// ", línea N: " + reason for the first error, then "; línea M: " + reason for the
+// next ones given, and how many there are in all when there are several.
+QString TextoErrorFormato(const QString& ruta, const std::vector<ErrorDeLinea>& primeros, int total);
+QString TextoErrorFormato(const QString& ruta, int linea, const QString& motivo);
+
+// A decimal integer field (blanks around it allowed, a sign allowed) with no
+// overflow: false when the text is not a number or it does not fit an int.
+bool LeerEntero(QByteArrayView texto, int& valor);
 
 // Tiles a picture over an area of w x h pixels, from the top left corner.
 void PintarMosaico(QPainter& lienzo, QSize area, const QImage& dibujo);
@@ -105,6 +175,8 @@ void PintarDegradado(QPainter& lienzo, const QRect& rect, QColor primero, QColor
 // The colour of row y of such a gradient (for tests and custom drawing).
 QColor ColorDegradado(const QRect& rect, int y, QColor primero, QColor segundo);
 
+// The last line of "textos" an interface text uses: the file must reach it.
+constexpr int kLineasTextos = 749;
 // Capacity in bytes of interface text n (0 for a line no text uses).
 int CapacidadTexto(int linea);
 // True if interface text n is used by the program.
@@ -181,10 +253,58 @@ public:
     void TablaCodigos();
     void PosicionesEstrellas();
 
+    // --- reading files and reporting what is wrong with them
+    // Where the loaders take a file's bytes from: the file itself unless another
+    // source is installed (a test or a fuzz target feeds bytes from memory). The
+    // source gives nothing for a file that is missing or cannot be read.
+    using FuenteFicheros = std::function<std::optional<QByteArray>(const QString& ruta)>;
+    void EstablecerFuente(FuenteFicheros fuente) { fuente_ = std::move(fuente); }
+    std::optional<QByteArray> LeerBytes(const QString& ruta) const;
+    // The lines of a Latin-1 text file (PartirLineas), or nothing when the source
+    // has no such file (nothing is reported then). A byte-order mark or UTF-8 text
+    // is reported as a format error; the mark is dropped and the lines are kept.
+    std::optional<std::vector<QByteArray>> LeerTexto(const QString& ruta);
+    // Decodes a Windows bitmap; a missing file gives false with no message (and
+    // *existe false), a truncated or undecodable one is reported as a format error.
+    bool LeerBmp(const QString& ruta, QImage& destino, bool* existe = nullptr);
+
     // Reports a missing file ("Faltan ficheros (" + path + "). ...") and sets the flag.
     void FaltaFichero(const QString& ruta);
-    // Reports a format error naming the file and the line (0: no line) and sets the flag.
+    // A format error naming the file and the line (0: no line); sets the flag. Under
+    // Protegido the errors of a file are gathered and shown as one message when the
+    // load ends; elsewhere the message is shown at once.
     void ErrorFormato(const QString& ruta, int linea, const QString& motivo);
+
+    // Runs a loader's body: the format errors it reports are shown as one message
+    // per file at the end, and anything thrown inside (a table overflow, a bad
+    // index) becomes a format error of the file instead of escaping a window's
+    // creation. Guards may nest; the messages go out when the outermost one ends.
+    template <typename F>
+    void Protegido(const QString& ruta, F&& cuerpo) {
+        ++profundidadInforme_;
+        try {
+            cuerpo();
+        } catch (const std::exception& ex) {
+            ErrorFormato(ruta, 0, QString::fromLocal8Bit(ex.what()));
+        } catch (...) {
+            ErrorFormato(ruta, 0, QStringLiteral("error inesperado al leer el fichero"));
+        }
+        if (--profundidadInforme_ == 0) MostrarInformes();
+    }
+    // Reads a text file and runs the body over its lines under the guard; a missing
+    // file is reported ("Faltan ficheros") and the body does not run. True when the
+    // body ran.
+    template <typename F>
+    bool CargarFichero(const QString& ruta, F&& cuerpo) {
+        bool leido = false;
+        Protegido(ruta, [&] {
+            const std::optional<std::vector<QByteArray>> lineas = LeerTexto(ruta);
+            if (!lineas) return FaltaFichero(ruta);
+            leido = true;
+            cuerpo(*lineas);
+        });
+        return leido;
+    }
 
     // --- start-up state
     bool ErrorArranque = false;
@@ -391,10 +511,11 @@ public:
     TablaZonas ZonasMadrid;
     TablaMiembrosZona MiembrosZona;
     int NumZonas = 0;
-    TablaLineas TablaLugar, TablaLugarTexto;
+    TablaLineas TablaLugar;
+    TablaDirecciones TablaLugarTexto;
     TablaNumerosLinea NumerosLugar;
     int NumLugar = 0;
-    TablaLineas TablaComuint;
+    TablaDirecciones TablaComuint;
     int NumComuint = 0;
     DoblesCarrera Dobles;
     int NumDobles = 0;
@@ -432,16 +553,36 @@ public:
     // --- end of list printing ----------------------------------------------------
 
 private:
-    // Reads a text file into its lines (without line ends). False if it cannot be opened.
-    bool LeerFichero(const QString& ruta, std::vector<QByteArray>& lineas);
-    // Splits a raw line of ";" integers; false (format error reported) if a field is not a number
-    // or there are fewer than `minimo` fields.
-    bool CamposEnteros(const QString& ruta, int linea, const QByteArray& texto, int minimo,
-                       std::vector<int>& campos);
+    // A record file of ";" integers: row r of the table gets the first `columnas`
+    // fields of line r, each in its column's range.
+    struct RangoColumna {
+        int minimo, maximo;
+        bool cincuenta = false;  // 50 ("any subject") is also allowed
+    };
+    template <typename Tabla>
+    void CargarRegistros(const QString& ruta, Tabla& tabla, const std::vector<RangoColumna>& rangos,
+                         int filasEsperadas, const char* que);
+    // Copies the lines into the work list LineasTrabajo; returns how many.
+    int PonerEnTrabajo(const QString& ruta, const std::vector<QByteArray>& lineas);
     void CargarLugaresNivel(const QString& ruta, LugaresNivel& destino, int ultimoTitulo);
     void CargarCuestionario(const QString& ruta, MatrizCuestionario& destino);
     void CargarImagen(const QString& nombre, QImage& destino, bool conMensaje);
+    void MostrarInformes();
+    // A fault the load survives: it goes into the file's one message, after the
+    // heading given, and does not set ErrorArranque.
+    void AvisoFormato(const QString& ruta, int linea, const QString& motivo, const QString& cabecera);
+    void Anotar(const QString& ruta, int linea, const QString& motivo, const QString& cabecera);
 
-    Tabla<QString, 1, 749> textos_;
+    struct InformeFichero {
+        QString ruta;
+        QString cabecera;  // a first line of the message, before the errors
+        std::vector<ErrorDeLinea> primeros;
+        int total = 0;
+    };
+    std::vector<InformeFichero> informes_;
+    int profundidadInforme_ = 0;
+    FuenteFicheros fuente_;
+
+    Tabla<QString, 1, kLineasTextos> textos_;
     bool liberado_ = false;
 };

@@ -23,6 +23,15 @@ QImage ImagenesCompartidas::Imagen(const QString& ruta, const char* formato) {
     return imagen;
 }
 
+QImage ImagenesCompartidas::DesdeBytes(const QString& ruta, const QByteArray& bytes, const char* formato) {
+    if (const auto it = imagenes_.constFind(ruta); it != imagenes_.constEnd()) return *it;
+    QImage imagen = QImage::fromData(bytes, formato);
+    if (imagen.isNull()) return imagen;
+    ++decodificados_;
+    imagenes_.insert(ruta, imagen);
+    return imagen;
+}
+
 QPixmap ImagenesCompartidas::Pixmap(const QString& ruta, const char* formato) {
     if (const auto it = pixmaps_.constFind(ruta); it != pixmaps_.constEnd()) return *it;
     QPixmap pixmap;

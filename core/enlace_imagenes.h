@@ -18,6 +18,9 @@ public:
     // picture and is not remembered: the caller keeps its own answer to that case
     // (a message, the start-up flag), and a later call reads the file again.
     QImage Imagen(const QString& ruta, const char* formato = nullptr);
+    // The same, decoded from the file's bytes already read (and checked) by the
+    // caller instead of from the file.
+    QImage DesdeBytes(const QString& ruta, const QByteArray& bytes, const char* formato = nullptr);
     // The same picture as a pixmap for display, converted once. A picture asked
     // for only as a pixmap keeps no image beside it.
     QPixmap Pixmap(const QString& ruta, const char* formato = nullptr);

@@ -11,7 +11,7 @@
 namespace {
 
 const QString kTituloDocumento = QStringLiteral("el Varmeta");
-const QString kCurso = QStringLiteral("2024/25");
+const QString kCurso = QString::fromLatin1(kCursoEscolar);
 const QString kCourier = QStringLiteral("Courier New");
 const QString kArial = QStringLiteral("Arial");
 

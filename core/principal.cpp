@@ -40,7 +40,7 @@
 
 namespace {
 
-constexpr int kPosIdiomaRegistro = 58;  // the language code's byte in "clave25"
+constexpr int kPosIdiomaRegistro = kPosIdioma;  // the language code's byte in "clave25"
 
 // A label breaks its caption between words and after a hyphen, never inside a
 // word: a longer word (a long word of another language) would be cut at both
@@ -411,11 +411,9 @@ void Tform0::FormCreate() {
         const QString ruta = e.RutaDatos(e.NombreRotulo);
         if (QFileInfo(ruta).isFile()) {
             QImage rotulo;
-            if (rotulo.load(ruta, "BMP")) {
+            if (e.LeerBmp(ruta, rotulo)) {  // a damaged picture is reported
                 ImageDejar->setPixmap(QPixmap::fromImage(rotulo));
                 ImageDejar->resize(rotulo.size());
-            } else {
-                e.ErrorFormato(ruta, 0, QStringLiteral("no es un mapa de bits de Windows válido"));
             }
         } else {
             // A missing sign stops the program without a message.
@@ -818,7 +816,7 @@ void Tform0::LabelCurEspClick() {
         l->setAutoFillBackground(false);
     }
     RxLabelEspe->setText(e.Texto(572));
-    RxLabelAno->setText(QuitarBlancosFinales(e.NombreCentro) + QStringLiteral(" - ") + QString::fromLatin1(kCurso));
+    RxLabelAno->setText(QuitarBlancosFinales(e.NombreCentro) + QStringLiteral(" - ") + QString::fromLatin1(kCursoEscolar));
     ButtonRetroEspe->setText(e.Texto(82));
     for (QTableWidget* g : {reja, reja2}) {
         g->setFont(Letra(e.FuenteListas, 10, false));

@@ -155,7 +155,7 @@ QString Lineas(const Enlace& e, std::initializer_list<int> textos) {
 }  // namespace
 
 QString TextoControlPrincipal(const Enlace& e, const QString& control) {
-    const QString curso = QString::fromLatin1(kCurso);
+    const QString curso = QString::fromLatin1(kCursoEscolar);
     if (control == QLatin1String("LabelCarreras")) return e.Texto(84);
     if (control == QLatin1String("LabelCat")) return e.Texto(103);
     if (control == QLatin1String("LabelIti")) return e.Texto(21);
@@ -221,9 +221,7 @@ int CodigoIdiomaBoton(const QString& boton) {
 namespace {
 
 QString ErrorDeFormato(const QString& ruta, int linea, const QString& motivo) {
-    QString texto = QStringLiteral("Error de formato en ") + ruta;
-    if (linea > 0) texto += QStringLiteral(", línea ") + QString::number(linea);
-    return texto + QStringLiteral(": ") + motivo;
+    return TextoErrorFormato(ruta, linea, motivo);
 }
 
 // Cuts one list (entries desde..hasta of the lines, 1-based) into records.
@@ -258,20 +256,23 @@ bool LeerCursosEspe(const QString& ruta, LineasCursosEspe& salida, QString& erro
     error.clear();
     QFile f(ruta);
     if (!QFileInfo(ruta).isFile() || !f.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("Faltan ficheros (") + ruta + QStringLiteral("). Vuelva a instalar el programa");
+        error = TextoFaltanFicheros(ruta);
         return false;
     }
-    QList<QByteArray> crudas = f.readAll().split('\n');
-    if (!crudas.isEmpty() && crudas.last().isEmpty()) crudas.removeLast();  // the last line's end
-    if (crudas.isEmpty()) {
+    const QByteArray bytes = f.readAll();
+    int lineaMala = 0;
+    const QString defecto = DefectoLatin1(bytes, lineaMala);
+    if (!defecto.isEmpty()) {
+        error = ErrorDeFormato(ruta, lineaMala, defecto);
+        return false;
+    }
+    const std::vector<QByteArray> crudas = PartirLineas(bytes);
+    if (crudas.empty()) {
         error = ErrorDeFormato(ruta, 1, QStringLiteral("el fichero está vacío"));
         return false;
     }
     QStringList lineas;
-    for (QByteArray c : crudas) {
-        if (c.endsWith('\r')) c.chop(1);
-        lineas << AnsiAUtf8(c).trimmed();
-    }
+    for (const QByteArray& c : crudas) lineas << AnsiAUtf8(c).trimmed();
     bool ok = false;
     const int s = lineas.first().toInt(&ok);
     if (!ok) {

@@ -128,8 +128,6 @@ struct Subida {
 // ---------------------------------------------------------------------------
 // Captions and hints of the corridor.
 
-constexpr const char* kCurso = "2024/25";
-
 // The caption of a control of the main window ("\n" between lines), built from
 // the interface texts; empty for a control with no caption of its own.
 QString TextoControlPrincipal(const Enlace& e, const QString& control);

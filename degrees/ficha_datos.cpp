@@ -2,8 +2,6 @@
 
 #include "core/enlace.h"
 
-#include <QFile>
-#include <QFileInfo>
 
 namespace {
 
@@ -37,14 +35,6 @@ QString TextoNota(int decimas) {
     QString s = QString::number(decimas).rightJustified(3, QLatin1Char(' '));
     s.insert(s.size() - 1, QLatin1Char(','));
     return s;
-}
-
-QString UnirCampos(const QString& izquierda, const QString& derecha, int capacidad) {
-    QString izq = izquierda;
-    const int resto = capacidad - BytesUtf8(derecha);
-    if (resto < 0) return CortarBytes(izquierda + derecha, capacidad);
-    if (BytesUtf8(izq) > resto) izq = CortarBytes(izq, resto);
-    return izq + derecha;
 }
 
 VistaDonde ConstruirDondeEstudiar(const Enlace& e, int grado) {
@@ -83,8 +73,8 @@ VistaDonde ConstruirDondeEstudiar(const Enlace& e, int grado) {
     v.filas.push_back({v.lineas[0], QString(), 0});
     v.filas.push_back({QString(), QStringLiteral("Not."), 0});
     for (int k = 2; k < v.lineas.size(); ++k) {
-        const QString& l = v.lineas[k];
-        v.filas.push_back({l.left(l.size() - 4), QStringLiteral(" ") + l.right(4), 0});
+        const NombreYMarca l = PartirMarca(v.lineas[k]);
+        v.filas.push_back({l.nombre, QStringLiteral(" ") + l.marca, 0});
     }
     return v;
 }
@@ -182,20 +172,18 @@ const QStringList& PalabrasResaltadas() {
     return palabras;
 }
 
-std::optional<QStringList> LeerGradosTxt(const Enlace& e, QString* ruta) {
+std::optional<QStringList> LeerGradosTxt(Enlace& e, QString* ruta) {
     const QString enIdioma = e.RutaIdioma(QStringLiteral("grados.txt"));
     const QString enDatos = e.RutaDatos(QStringLiteral("grados.txt"));
-    const QString elegida = QFileInfo(enIdioma).isFile() ? enIdioma : enDatos;
-    if (ruta) *ruta = QFileInfo(elegida).isFile() ? elegida : enIdioma;
-    QFile f(elegida);
-    if (!QFileInfo(elegida).isFile() || !f.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QByteArray todo = f.readAll();
-    QStringList lineas;
-    QList<QByteArray> crudas = todo.split('\n');
-    if (!crudas.isEmpty() && crudas.last().isEmpty()) crudas.removeLast();
-    for (QByteArray l : crudas) {
-        if (l.endsWith('\r')) l.chop(1);
-        lineas << AnsiAUtf8(l);
+    std::optional<std::vector<QByteArray>> crudas = e.LeerTexto(enIdioma);
+    if (ruta) *ruta = enIdioma;
+    if (!crudas) {
+        crudas = e.LeerTexto(enDatos);
+        if (crudas && ruta) *ruta = enDatos;
     }
+    if (!crudas) return std::nullopt;
+    QStringList lineas;
+    lineas.reserve(static_cast<qsizetype>(crudas->size()));
+    for (const QByteArray& l : *crudas) lineas << AnsiAUtf8(l);
     return lineas;
 }

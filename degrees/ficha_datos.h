@@ -29,10 +29,6 @@ QString TextoNota(int decimas);
 // True when the value is a real mark (10 means none and is left out of counts).
 inline bool EsNota(int decimas) { return decimas != 10; }
 
-// The left part of a fixed-width line cut so that the whole line fits `capacidad`
-// bytes of UTF-8 with its right part (a mark or a code) kept whole.
-QString UnirCampos(const QString& izquierda, const QString& derecha, int capacidad);
-
 // Marks of the regions and grid rows of their headings, indexed 1..19 (0 unused).
 using MarcasRegion = std::array<bool, 20>;
 using FilasRegion = std::array<int, 20>;
@@ -75,5 +71,5 @@ QStringList TextoPerfil(const QStringList& fichero, int codigo);
 const QStringList& PalabrasResaltadas();
 // "grados.txt" read whole from the language folder, else from the data folder,
 // each line converted from Latin-1. Nothing when it is in neither; `ruta` then
-// names the language folder's path.
-std::optional<QStringList> LeerGradosTxt(const Enlace& e, QString* ruta = nullptr);
+// names the language folder's path. A file that is not Latin-1 text is reported.
+std::optional<QStringList> LeerGradosTxt(Enlace& e, QString* ruta = nullptr);

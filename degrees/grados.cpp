@@ -368,7 +368,7 @@ void TForm1::FormCreate() {
 
     // The centre's name with its shadow.
     CreacionProtegida(*this, [&] {
-        const QString centro = QuitarBlancosFinales(e.NombreCentro) + QStringLiteral(" - ") + QStringLiteral("2024/25");
+        const QString centro = QuitarBlancosFinales(e.NombreCentro) + QStringLiteral(" - ") + QString::fromLatin1(kCursoEscolar);
         for (QLabel* l : {labelCentro, labelCentro1}) {
             l->setText(centro);
             l->setFont(Letra(e.FuenteGeneral, 15, true));

@@ -126,7 +126,7 @@ void TForm1::BotUniClick() {
     const int t = std::min(static_cast<int>(v.lineas.size()), static_cast<int>(TablaLineas::hasta));
     for (int k = 1; k <= t; ++k) {
         const QString& l = v.lineas[k - 1];
-        e.TablaAuxiliar.poner(k, k <= 2 ? l : UnirCampos(l.left(l.size() - 4), l.right(4), TablaLineas::capacidad));
+        e.TablaAuxiliar.poner(k, k <= 2 ? l : UnirMarca(l, TablaLineas::capacidad));
     }
     MostrarEstrellas();
     if (!e.ModoAsistente && GridNotas) GridNotas->setFocus();
@@ -177,7 +177,7 @@ void TForm1::BotSalClick() {
 
     QString ruta;
     const std::optional<QStringList> fichero = LeerGradosTxt(e, &ruta);
-    if (!fichero) plataforma::mensajes().Mostrar(QStringLiteral("Faltan ficheros (") + ruta + QStringLiteral(")"));
+    if (!fichero) plataforma::mensajes().Mostrar(TextoFaltanFicheros(ruta));
     const QStringList lineas = TextoPerfil(fichero.value_or(QStringList()), e.DatGrados[GradoElegido][10]);
 
     DeslizarPanel(PanelSel, 0);

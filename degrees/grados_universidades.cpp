@@ -278,7 +278,7 @@ void TForm1::TablaDeUniversidad(int lugar) {
     const TablaUniversidad t = ConstruirTablaUniversidad(e, lugar);
     for (int i = 0; i < t.lineas.size() && TablaLineas::dentro(i + 1); ++i) {
         const QString& l = t.lineas[i];
-        e.TablaTrabajo.poner(i + 1, UnirCampos(l.left(l.size() - 4), l.right(4), TablaLineas::capacidad));
+        e.TablaTrabajo.poner(i + 1, UnirMarca(l, TablaLineas::capacidad));
     }
     Mostrar(BotIntUni, true);
     Mostrar(PanelSelTit, true);

@@ -162,7 +162,7 @@ int VolcarImpresion(Enlace& e, const ImpresionTabla& informe) {
     for (int k = 0; k <= n; ++k) {
         const QString& l = informe.lineas[k];
         // A line's last field (the mark) is kept whole when the line must be cut.
-        e.ListaImpresion.poner(k, k == 0 ? l : UnirCampos(l.left(l.size() - 4), l.right(4), TablaImpresion::capacidad));
+        e.ListaImpresion.poner(k, k == 0 ? l : UnirMarca(l, TablaImpresion::capacidad));
     }
     for (int k = n + 1; k <= TablaImpresion::hasta; ++k)
         if (!e.ListaImpresion[k].isEmpty()) e.ListaImpresion.poner(k, QString());

@@ -200,9 +200,12 @@ void OrdenarResultados(std::vector<QString>& lineas, std::vector<double>& notas,
 }
 
 QString ModalidadItinerario(const TextosItinerarios& t, int itinerario) {
-    auto m = [&](int linea) { return QuitarBlancosFinales(t.Linea(linea)); };
+    // The lines as loaded (padded with blanks); only the first of two joined
+    // modalities loses its trailing blanks.
+    auto m = [&](int linea) { return t.Linea(linea); };
+    auto primera = [&](int linea) { return QuitarBlancosFinales(t.Linea(linea)); };
     switch (itinerario) {
-        case 1: return m(27) + QStringLiteral(" o ") + m(26);
+        case 1: return primera(27) + QStringLiteral(" o ") + m(26);
         case 2: return m(22);
         case 3: return m(26);
         case 4: return m(27);
@@ -211,7 +214,7 @@ QString ModalidadItinerario(const TextosItinerarios& t, int itinerario) {
         case 7: return m(24);
         case 8:
         case 9: return m(23);
-        case 10: return m(24) + QStringLiteral(" o ") + m(23);
+        case 10: return primera(24) + QStringLiteral(" o ") + m(23);
         case 11:
         case 12:
         case 13: return m(25);
@@ -238,9 +241,11 @@ ResultadoCompleto ResultadosCompletos(Enlace& e, const TextosItinerarios& t, con
     r.indice2.assign(kNumItinerarios + 1, 0);
     std::vector<double> notas(kNumItinerarios + 1, 0.0), notas2(kNumItinerarios + 1, 0.0);
     for (int k = 1; k <= kNumItinerarios; ++k) {
+        // The name in 45 characters and the mark: a name of many two-byte letters
+        // is what the 60-byte slot cuts, never the mark.
         const QString nombre = RellenarLinea(e.TablaItinerar[k], 45).left(45);
-        r.ranking[k] = nombre + FormatoNota(r.A[k]);
-        r.ranking2[k] = nombre + FormatoNota(r.B[k]);
+        r.ranking[k] = UnirCampos(nombre, FormatoNota(r.A[k]), TablaLineas::capacidad);
+        r.ranking2[k] = UnirCampos(nombre, FormatoNota(r.B[k]), TablaLineas::capacidad);
         notas[k] = r.A[k];
         notas2[k] = r.B[k];
         r.indice[k] = k;
@@ -262,15 +267,20 @@ ResultadoCompleto ResultadosCompletos(Enlace& e, const TextosItinerarios& t, con
     const QString mod2 = ModalidadItinerario(t, superior2);
     QString segunda = Blancos(6);
     r.modalidad2 = 0;
-    if (superior != 1 && superior != 10 && !mod1.contains(mod2) && !mod2.contains(mod1)) {
+    // Compared without their padding, so that "24" is seen inside "24 o 23".
+    const QString sin1 = QuitarBlancosFinales(mod1);
+    const QString sin2 = QuitarBlancosFinales(mod2);
+    if (superior != 1 && superior != 10 && !sin1.contains(sin2) && !sin2.contains(sin1)) {
         segunda += e.Texto(123) + QLatin1Char(' ') + mod2;
         r.modalidad2 = superior2;
     }
 
+    // The list keeps the lines as loaded, trailing blanks included, except where a
+    // line is built from texts "without their trailing blanks" (line 15).
     QStringList& l = r.lineas;
     auto linea = [&](const QString& s) { l << LineaLista(s); };
-    auto texto = [&](int n) { return QuitarBlancosFinales(t.Linea(n)); };
-    linea(Blancos(7) + QuitarBlancosFinales(t.TituloResultados));  // 1
+    auto texto = [&](int n) { return t.Linea(n); };
+    linea(Blancos(7) + t.TituloResultados);  // 1
     r.negritas[0] = 2;
     linea(QString());
     linea(e.Texto(124));
@@ -292,7 +302,7 @@ ResultadoCompleto ResultadosCompletos(Enlace& e, const TextosItinerarios& t, con
     linea(QString());
     linea(Blancos(8) + texto(30));  // 14
     r.negritas[2] = 15;
-    linea(texto(33) + Blancos(9) + texto(32));
+    linea(QuitarBlancosFinales(texto(33)) + Blancos(9) + QuitarBlancosFinales(texto(32)));
     linea(Blancos(2) + e.Texto(240));
     for (int k = 1; k <= 6; ++k) linea(r.ranking[k]);  // 17..22
     linea(QString());
@@ -321,7 +331,7 @@ ResultadoCompleto ResultadosCompletos(Enlace& e, const TextosItinerarios& t, con
 
 QStringList LineasCorto(const Enlace& e, const TextosItinerarios& t, const Veredicto& v) {
     QStringList l;
-    l << LineaLista(Blancos(7) + QuitarBlancosFinales(t.TituloResultados)) << QString() << LineaLista(e.Texto(124));
+    l << LineaLista(Blancos(7) + t.TituloResultados) << QString() << LineaLista(e.Texto(124));
     for (int i = 0; i < 4; ++i) l << (i < v.textos.size() ? LineaLista(e.Texto(v.textos[i])) : QString());
     for (int i = 0; i < 4; ++i) l << QString();
     l << (v.linea125 ? LineaLista(Blancos(3) + e.Texto(125)) : QString());

@@ -243,7 +243,7 @@ void TForm2::FormCreate() {
         ColorDeFondo(payuda, ColorWin(e.ColorListas));
         ListresCues->setFont(Letra(QStringLiteral("Courier New"), 10));
 
-        LabelAno->setText(e.Texto(175) + QLatin1Char('\n') + QStringLiteral("2024/25"));
+        LabelAno->setText(e.Texto(175) + QLatin1Char('\n') + QString::fromLatin1(kCursoEscolar));
         LabelAno->setFont(Letra(e.FuenteGeneral, 33));
         // The label grows from its top left corner to hold its two lines, as an
         // auto-sized label does: at size 33 they need more than its design size.

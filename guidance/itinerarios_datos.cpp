@@ -1,6 +1,7 @@
 #include "guidance/itinerarios_datos.h"
 
 #include "core/enlace.h"
+#include "guidance/cuestionario_datos.h"
 
 #include <algorithm>
 
@@ -12,7 +13,18 @@ bool EsDigito(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); 
 }  // namespace
 
 void CargarDatosItinerarios(Enlace& e) {
-    e.CargarTabla(e.RutaIdioma("cuestion"), e.TablaCuestion, e.NumCuestion, 50);
+    const QString cuestion = e.RutaIdioma("cuestion");
+    int preguntas = -1;
+    e.CargarTabla(cuestion, e.TablaCuestion, preguntas, 50);
+    if (preguntas >= 0) {
+        e.NumCuestion = preguntas;
+        // The short test asks the first 35 items; with fewer it could not be taken.
+        if (preguntas < kPreguntasCorto)
+            e.ErrorFormato(cuestion, preguntas + 1,
+                           QStringLiteral("el cuestionario tiene %1 preguntas y hacen falta al menos %2")
+                               .arg(preguntas)
+                               .arg(kPreguntasCorto));
+    }
     e.CargarTabla75(e.RutaIdioma("cuesgm"), e.TablaCuesGM, e.NumCuesGM, 75);
     // The itineraries again, at width 54: every later reader sees them so. The
     // count the degrees window keeps (its twelve itineraries) is left alone.

@@ -365,19 +365,73 @@ TEST_F(EnlaceCentro, CargarTextosConvertsTrimsAndCuts) {
     EXPECT_EQ(e->Texto(13), QString(5, QChar(0xF1)));  // 11 bytes hold five whole "ñ"
 }
 
-TEST_F(EnlaceCentro, CargarTextosLineEndsAndShortFile) {
-    for (const QByteArray& fin : {QByteArray("\r\n"), QByteArray("\n")}) {
-        const QString ruta = Fichero("textos", Lineas({"uno", "dos  ", "tres"}, fin));
+// A whole text file (749 lines) whose first lines are the ones given.
+QList<QByteArray> TextosCompletos(const QList<QByteArray>& primeras) {
+    QList<QByteArray> lineas = primeras;
+    while (lineas.size() < 749) lineas << "texto " + QByteArray::number(lineas.size() + 1);
+    return lineas;
+}
+
+TEST_F(EnlaceCentro, CargarTextosEveryLineEnd) {
+    // CR LF, LF and a lone CR (old Mac editors) each end a line.
+    for (const QByteArray& fin : {QByteArray("\r\n"), QByteArray("\n"), QByteArray("\r")}) {
+        SCOPED_TRACE(S(QString::fromLatin1(fin.toHex())));
+        const QString ruta = Fichero("textos", Lineas(TextosCompletos({"uno", "dos  ", "tres"}), fin));
         e->CargarTextos(ruta, e->TablaTextos);
         EXPECT_NO_THROW(e->AsignarTextos());
         EsperaSinMensajes();
         EXPECT_EQ(e->TablaTextos[2], QString("dos"));
         EXPECT_EQ(e->Texto(3), QString("tres"));
-        EXPECT_TRUE(e->Texto(749).isEmpty());
+        EXPECT_EQ(e->Texto(749), QString("texto 749"));
     }
-    e->CargarTextos(Fichero("textos", QByteArray("uno\r\ndos\r\nsin fin")), e->TablaTextos);
+    QByteArray sinFin = Lineas(TextosCompletos({"uno", "dos"}));
+    sinFin.chop(2);
+    e->CargarTextos(Fichero("textos", sinFin), e->TablaTextos);
     e->AsignarTextos();
-    EXPECT_EQ(e->Texto(3), QString("sin fin"));
+    EsperaSinMensajes();
+    EXPECT_EQ(e->Texto(749), QString("texto 749"));
+}
+
+TEST_F(EnlaceCentro, CargarTextosShortFileIsAFormatError) {
+    // Every screen takes its captions from fixed lines up to 749.
+    for (int n : {0, 3, 700, 748}) {
+        SCOPED_TRACE(n);
+        e->ErrorArranque = false;
+        QList<QByteArray> lineas = TextosCompletos({});
+        lineas = lineas.mid(0, n);
+        const QString ruta = Fichero("textos", Lineas(lineas));
+        EXPECT_NO_THROW(e->CargarTextos(ruta, e->TablaTextos));
+        EsperaErrorFormato(ruta, n + 1);
+        if (n >= 3) EXPECT_EQ(e->TablaTextos[3], QString("texto 3"));  // what there is stays loaded
+    }
+}
+
+TEST_F(EnlaceCentro, CargarTextosThatIsNotLatin1IsAFormatError) {
+    struct Caso {
+        const char* nombre;
+        QByteArray bytes;
+        int linea;
+    } casos[] = {
+        {"byte-order mark", "\xEF\xBB\xBF" + Lineas(TextosCompletos({"uno"})), 1},
+        {"UTF-8 letter", Lineas(TextosCompletos({"uno", "dos", "Administraci\xC3\xB3n"})), 3},
+        {"UTF-8 sign", Lineas(TextosCompletos({"uno", "\xC2\xBFQu\xC3\xA9?"})), 2},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        e->ErrorArranque = false;
+        const QString ruta = Fichero("textos", c.bytes);
+        e->CargarTextos(ruta, e->TablaTextos);
+        EsperaErrorFormato(ruta, c.linea);
+        // The mark is dropped: line 1 keeps its own text.
+        EXPECT_EQ(e->TablaTextos[1], QString("uno"));
+        EXPECT_EQ(e->TablaTextos[749], QString("texto 749"));
+    }
+    // Latin-1 letters and signs beside each other are not UTF-8.
+    e->ErrorArranque = false;
+    const QString ruta = Fichero("textos", Lineas(TextosCompletos({"\xBF" "A\xF1o? \xC1\xC9 \xC3 \xAA"})));
+    e->CargarTextos(ruta, e->TablaTextos);
+    EsperaSinMensajes();
+    EXPECT_EQ(e->TablaTextos[1], QString::fromUtf8("¿Año? ÁÉ Ã ª"));
 }
 
 TEST_F(EnlaceCentro, CargarTextosEntryZeroIsThePathCutTo75Bytes) {

@@ -158,43 +158,151 @@ TEST_F(EnlaceRelaciones, DatLugBadLinesAreFormatErrors) {
 // ---------------------------------------------------------------------------
 // Title and degree records
 
-struct Registros {
-    const char* nombre;
-    int campos;  // fields each line gives a row
-    int filas;   // rows the matrix holds
-    void (Enlace::*cargar)(const QString&);
-    std::function<int(const Enlace&, int, int)> celda;
+// The range of each column of a record file, as the screens use the columns.
+struct Columna {
+    int minimo, maximo;
 };
-const Registros kRegistros[] = {
-    {"CargarDatFPS", 24, 200, &Enlace::CargarDatFPS, [](const Enlace& e, int r, int c) { return e.DatFPS[r][c]; }},
-    {"CargarDatFPM", 7, 200, &Enlace::CargarDatFPM, [](const Enlace& e, int r, int c) { return e.DatFPM[r][c]; }},
-    {"CargarDatGrados", 14, 350, &Enlace::CargarDatGrados,
-     [](const Enlace& e, int r, int c) { return e.DatGrados[r][c]; }},
-};
-
-QList<int> Valores(int fila, int campos) {
-    QList<int> r;
-    for (int c = 1; c <= campos; ++c) r << fila * 100 + c;
+std::vector<Columna> Columnas(std::initializer_list<std::pair<int, Columna>> tramos) {
+    std::vector<Columna> r;
+    for (const auto& [veces, c] : tramos) r.insert(r.end(), static_cast<std::size_t>(veces), c);
     return r;
 }
 
-TEST_F(EnlaceRelaciones, RecordFilesFillRowsAndIgnoreExtraFields) {
+struct Registros {
+    const char* nombre;
+    int filas;  // rows the matrix holds
+    void (Enlace::*cargar)(const QString&);
+    std::function<int(const Enlace&, int, int)> celda;
+    std::vector<Columna> columnas;
+    int campos() const { return static_cast<int>(columnas.size()); }
+    // A value of column c (from 1) in its range, different from row to row.
+    int valor(int fila, int c) const {
+        const Columna& k = columnas[static_cast<std::size_t>(c - 1)];
+        return k.minimo + (fila * 31 + c * 7) % (k.maximo - k.minimo + 1);
+    }
+    QList<int> valores(int fila) const {
+        QList<int> r;
+        for (int c = 1; c <= campos(); ++c) r << valor(fila, c);
+        return r;
+    }
+};
+// With no list loaded (counts 0) a column that names a list's line is checked
+// against its table's capacity.
+const Registros kRegistros[] = {
+    {"CargarDatFPS", 200, &Enlace::CargarDatFPS, [](const Enlace& e, int r, int c) { return e.DatFPS[r][c]; },
+     Columnas({{4, {0, 13}}, {13, {0, 1100}}, {6, {0, 250}}, {1, {0, 26}}})},
+    {"CargarDatFPM", 200, &Enlace::CargarDatFPM, [](const Enlace& e, int r, int c) { return e.DatFPM[r][c]; },
+     Columnas({{3, {0, 250}}, {1, {0, 26}}, {3, {0, 100}}})},
+    {"CargarDatGrados", 350, &Enlace::CargarDatGrados,
+     [](const Enlace& e, int r, int c) { return e.DatGrados[r][c]; },
+     Columnas({{1, {1, 5}}, {1, {0, 1100}}, {2, {1, 12}}, {4, {0, 250}}, {1, {1, 26}}, {1, {1, 999}}, {4, {0, 30}}})},
+};
+
+// The record files with no list loaded: no record is expected per list line.
+class EnlaceRegistros : public EnlaceRelaciones {
+protected:
+    void SetUp() override {
+        EnlaceRelaciones::SetUp();
+        e->NumFP = e->NumFP2 = e->NumCarreran = 0;
+    }
+};
+
+TEST_F(EnlaceRegistros, RecordFilesFillRowsAndIgnoreExtraFields) {
     for (const Registros& t : kRegistros) {
         SCOPED_TRACE(t.nombre);
-        const QString ruta = Fichero(t.nombre, {Unidos(Valores(1, t.campos)),
-                                                Unidos(Valores(2, t.campos)) + ";98;99",
-                                                Unidos(Valores(3, t.campos)) + ";",
-                                                Unidos(Valores(4, t.campos)) + ";x;",
-                                                Unidos(QList<int>(t.campos, 0))});
+        const QString ruta = Fichero(t.nombre, {Unidos(t.valores(1)),
+                                                Unidos(t.valores(2)) + ";98;99",
+                                                Unidos(t.valores(3)) + ";",
+                                                Unidos(t.valores(4)) + ";x;",
+                                                Unidos(t.valores(5))});
         EXPECT_NO_THROW((e.get()->*t.cargar)(ruta));
         EsperaSinMensajes();
-        for (int r = 1; r <= 4; ++r)
-            for (int c = 1; c <= t.campos; ++c) EXPECT_EQ(t.celda(*e, r, c), r * 100 + c) << r << "/" << c;
-        for (int c = 1; c <= t.campos; ++c) EXPECT_EQ(t.celda(*e, 5, c), 0);
+        for (int r = 1; r <= 5; ++r)
+            for (int c = 1; c <= t.campos(); ++c) EXPECT_EQ(t.celda(*e, r, c), t.valor(r, c)) << r << "/" << c;
     }
 }
 
-TEST_F(EnlaceRelaciones, DegreeRecordsAcceptNegativeWeightingSubjects) {
+TEST_F(EnlaceRegistros, RecordFilesAcceptEachColumnsWholeRange) {
+    for (const Registros& t : kRegistros) {
+        SCOPED_TRACE(t.nombre);
+        QList<int> bajos, altos;
+        for (const Columna& c : t.columnas) {
+            bajos << c.minimo;
+            altos << c.maximo;
+        }
+        const QString ruta = Fichero(t.nombre, {Unidos(bajos), Unidos(altos)});
+        (e.get()->*t.cargar)(ruta);
+        EsperaSinMensajes();
+        for (int c = 1; c <= t.campos(); ++c) {
+            EXPECT_EQ(t.celda(*e, 1, c), bajos[c - 1]) << c;
+            EXPECT_EQ(t.celda(*e, 2, c), altos[c - 1]) << c;
+        }
+    }
+}
+
+TEST_F(EnlaceRegistros, RecordFilesValueOutOfItsColumnIsAFormatError) {
+    // Each column just outside its range, and numbers too large for any field
+    // (ten digits used to wrap round: 4294967303 loaded as 7).
+    for (const Registros& t : kRegistros) {
+        for (int c = 1; c <= t.campos(); ++c) {
+            const Columna& k = t.columnas[static_cast<std::size_t>(c - 1)];
+            for (const QByteArray& malo : {QByteArray::number(k.minimo - 1), QByteArray::number(k.maximo + 1),
+                                           QByteArray("4294967296") + QByteArray::number(k.minimo + 1),
+                                           QByteArray("99999999999999999999"), QByteArray("-4294967295")}) {
+                if (t.nombre == std::string("CargarDatGrados") && c >= 11 && malo.startsWith('-') &&
+                    malo.size() < 5)
+                    continue;  // a weighting subject of 0 or less means none
+                SCOPED_TRACE(std::string(t.nombre) + " column " + std::to_string(c) + " = " + malo.toStdString());
+                e->ErrorArranque = false;
+                QList<QByteArray> campos;
+                for (int v : t.valores(2)) campos << QByteArray::number(v);
+                campos[c - 1] = malo;
+                const QString ruta = Fichero(t.nombre, {Unidos(t.valores(1)), campos.join(';'), Unidos(t.valores(3))});
+                EXPECT_NO_THROW((e.get()->*t.cargar)(ruta));
+                EsperaErrorFormato(ruta, 2);
+                for (int j = 1; j <= t.campos(); ++j) {
+                    EXPECT_EQ(t.celda(*e, 2, j), 0) << "the bad record is left out whole, column " << j;
+                    EXPECT_EQ(t.celda(*e, 3, j), t.valor(3, j)) << "the next record loads, column " << j;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(EnlaceRegistros, RecordColumnsThatNameAListAreCheckedAgainstItsCount) {
+    // Once a list is loaded, a record may only name its lines.
+    e->NumReqFP = 14;
+    e->NumProfesiones = 53;
+    e->NumCarreranb = 20;
+    struct Caso {
+        const char* nombre;
+        void (Enlace::*cargar)(const QString&);
+        int campos;
+        int columna;
+        int valido, malo;
+    } casos[] = {
+        {"reqfp line", &Enlace::CargarDatFPS, 24, 5, 14, 15},
+        {"FPS profession", &Enlace::CargarDatFPS, 24, 18, 53, 54},
+        {"FPM profession", &Enlace::CargarDatFPM, 7, 2, 53, 54},
+        {"degree group", &Enlace::CargarDatGrados, 14, 2, 20, 21},
+        {"degree profession", &Enlace::CargarDatGrados, 14, 8, 53, 54},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        // A record of ones except the column tried (the code of a degree is 1..999).
+        auto linea = [&](int v) {
+            QList<QByteArray> f(c.campos, "1");
+            f[c.columna - 1] = QByteArray::number(v);
+            return f.join(';');
+        };
+        e->ErrorArranque = false;
+        const QString ruta = Fichero(c.nombre, {linea(c.valido), linea(c.malo)});
+        (e.get()->*c.cargar)(ruta);
+        EsperaErrorFormato(ruta, 2);
+    }
+}
+
+TEST_F(EnlaceRegistros, DegreeRecordsAcceptNegativeWeightingSubjects) {
     const QString ruta = Fichero("datgradosphp", {"1;0;3;4;5;6;7;8;9;101;-1;50;0;-2"});
     e->CargarDatGrados(ruta);
     EsperaSinMensajes();
@@ -202,46 +310,80 @@ TEST_F(EnlaceRelaciones, DegreeRecordsAcceptNegativeWeightingSubjects) {
     EXPECT_EQ(e->DatGrados[1][11], -1);
     EXPECT_EQ(e->DatGrados[1][12], 50);
     EXPECT_EQ(e->DatGrados[1][14], -2);
+    // A subject between 30 and 50, or above 50, names no subject.
+    for (const QByteArray& malo : {QByteArray("31"), QByteArray("49"), QByteArray("51")}) {
+        e->ErrorArranque = false;
+        const QString otra = Fichero("datgradosphp", {"1;0;3;4;5;6;7;8;9;101;" + malo + ";50;0;0"});
+        e->CargarDatGrados(otra);
+        EsperaErrorFormato(otra, 1);
+    }
 }
 
-TEST_F(EnlaceRelaciones, RecordFilesBadLinesAreFormatErrors) {
+TEST_F(EnlaceRegistros, RecordFilesEmptyOrShorterThanTheirListAreFormatErrors) {
     for (const Registros& t : kRegistros) {
-        QList<int> conVacio = Valores(2, t.campos);
-        QByteArray vacio = Unidos(conVacio);
-        vacio.replace(";203;", ";;");
-        QByteArray letra = Unidos(conVacio);
-        letra.replace(";205;", ";2o5;");
+        SCOPED_TRACE(t.nombre);
+        e->ErrorArranque = false;
+        for (const QByteArray& vacio : {QByteArray(), QByteArray("\r\n")}) {
+            e->ErrorArranque = false;
+            const QString ruta = Fichero(t.nombre, vacio);
+            (e.get()->*t.cargar)(ruta);
+            // A lone line end is one empty line: not a record either.
+            EsperaErrorFormato(ruta, 1);
+        }
+    }
+    // One record per line of the list the file belongs to.
+    e->NumFP = 3;
+    e->NumFP2 = 3;
+    e->NumCarreran = 3;
+    for (const Registros& t : kRegistros) {
+        SCOPED_TRACE(t.nombre);
+        e->ErrorArranque = false;
+        const QString ruta = Fichero(t.nombre, {Unidos(t.valores(1)), Unidos(t.valores(2))});
+        (e.get()->*t.cargar)(ruta);
+        EsperaErrorFormato(ruta, 3);
+        EXPECT_EQ(t.celda(*e, 2, 1), t.valor(2, 1));
+    }
+}
+
+TEST_F(EnlaceRegistros, RecordFilesBadLinesAreFormatErrors) {
+    for (const Registros& t : kRegistros) {
+        QList<QByteArray> campos;
+        for (int v : t.valores(2)) campos << QByteArray::number(v);
+        QList<QByteArray> conVacio = campos;
+        conVacio[2] = "";
+        QList<QByteArray> conLetra = campos;
+        conLetra[4] = "2o5";
         struct Caso {
             const char* nombre;
             QByteArray linea;
         } casos[] = {
-            {"one field short", Unidos(Valores(2, t.campos - 1))},
-            {"empty field", vacio},
-            {"not a number", letra},
+            {"one field short", campos.mid(0, t.campos() - 1).join(';')},
+            {"empty field", conVacio.join(';')},
+            {"not a number", conLetra.join(';')},
             {"empty line", ""},
         };
         for (const Caso& c : casos) {
             SCOPED_TRACE(std::string(t.nombre) + ": " + c.nombre);
             e->ErrorArranque = false;
-            const QString ruta = Fichero(t.nombre, {Unidos(Valores(1, t.campos)), c.linea});
+            const QString ruta = Fichero(t.nombre, {Unidos(t.valores(1)), c.linea});
             EXPECT_NO_THROW((e.get()->*t.cargar)(ruta));
             EsperaErrorFormato(ruta, 2);
-            EXPECT_EQ(t.celda(*e, 1, t.campos), 100 + t.campos);
+            EXPECT_EQ(t.celda(*e, 1, t.campos()), t.valor(1, t.campos()));
         }
     }
 }
 
-TEST_F(EnlaceRelaciones, RecordFilesWithMoreLinesThanRows) {
+TEST_F(EnlaceRegistros, RecordFilesWithMoreLinesThanRows) {
     for (const Registros& t : kRegistros) {
         SCOPED_TRACE(t.nombre);
         e->ErrorArranque = false;
         QList<QByteArray> lineas;
-        for (int r = 1; r <= t.filas + 2; ++r) lineas << Unidos(QList<int>(t.campos, r));
+        for (int r = 1; r <= t.filas + 2; ++r) lineas << Unidos(t.valores(r));
         const QString ruta = Fichero(t.nombre, lineas);
         EXPECT_NO_THROW((e.get()->*t.cargar)(ruta));
         EsperaErrorFormato(ruta, t.filas + 1);
-        EXPECT_EQ(t.celda(*e, t.filas, 1), t.filas);
-        EXPECT_EQ(t.celda(*e, 1, t.campos), 1);
+        EXPECT_EQ(t.celda(*e, t.filas, 1), t.valor(t.filas, 1));
+        EXPECT_EQ(t.celda(*e, 1, t.campos()), t.valor(1, t.campos()));
     }
 }
 
@@ -582,7 +724,7 @@ TEST_F(EnlaceRelaciones, CargarLugarColumns) {
     EXPECT_EQ(e->TablaLugar[1], QString::fromUtf8("Universidad de Cádiz") + QString(15, ' '));
     EXPECT_EQ(e->TablaLugarTexto[1], QString("uca.es"));
     EXPECT_EQ(e->TablaLugar[2], QString(30, kE));  // 35 characters, 60 bytes kept
-    EXPECT_EQ(e->TablaLugarTexto[2], QString(60, 'w'));
+    EXPECT_EQ(e->TablaLugarTexto[2], QString(80, 'w'));  // a long address is kept whole
     EXPECT_EQ(e->TablaLugar[3], QString::fromUtf8("Centro sin región") + QString(18, ' '));
     EXPECT_EQ(e->TablaLugarTexto[3], QString("centro.es"));
     EXPECT_EQ(e->TablaLugar[4], QString("Corta"));
@@ -599,7 +741,7 @@ TEST_F(EnlaceRelaciones, CargarComuintColumnsFifteenOn) {
     EsperaSinMensajes();
     EXPECT_EQ(cuenta, 3);
     EXPECT_EQ(e->TablaComuint[1], QString("www.juntadeandalucia.es/educacion"));
-    EXPECT_EQ(e->TablaComuint[2], QString(60, 'a'));
+    EXPECT_EQ(e->TablaComuint[2], QString(90, 'a'));  // a long address is kept whole
     EXPECT_TRUE(e->TablaComuint[3].isEmpty());
     EXPECT_EQ(e->TablaComuint[0], QString("previo"));
 }
@@ -662,7 +804,14 @@ TEST_F(EnlaceDobles, GroupsMembersAndMarks) {
     });
     int cuenta = 0;
     EXPECT_NO_THROW(e->CargarDobles(ruta, cuenta));
-    EXPECT_EQ(Mensajes(), QStringList(3, "ERROR en fichero de dobles"));
+    // One message for the file, naming the three bad fields; the load goes on.
+    const QStringList m = Mensajes();
+    ASSERT_EQ(m.size(), 1) << S(m.join(" | "));
+    EXPECT_TRUE(m[0].startsWith("ERROR en fichero de dobles\nError de formato en " + ruta)) << S(m[0]);
+    EXPECT_TRUE(fixtura::NombraLinea(m[0], 8)) << S(m[0]);
+    EXPECT_TRUE(fixtura::NombraLinea(m[0], 9)) << S(m[0]);
+    EXPECT_EQ(m[0].count(QStringLiteral("no es un número")), 3) << S(m[0]);
+    EXPECT_FALSE(e->ErrorArranque);
     EXPECT_EQ(cuenta, 2);
     EXPECT_EQ(e->Dobles.Nombre[0], CortarBytes(ruta, 40));
     EXPECT_EQ(e->Dobles.Region[1], 5);

@@ -409,7 +409,7 @@ TEST_F(CursosEspeFichero, ErroresDeFormatoConFicheroYLinea) {
 }
 
 TEST_F(CursosEspeFichero, UnaFamiliaMalaConservaElRegistroSinIcono) {
-    const QString ruta = Fichero({"2", "xxCurso raro", "texto", "http://a.example", "05Cerámica", "t", "u"});
+    const QString ruta = Fichero({"2", "xxCurso raro", "texto", "http://a.example", "05Cer\xE1mica", "t", "u"});
     LineasCursosEspe l;
     CursosEspe c;
     QString error;

@@ -233,11 +233,11 @@ TEST_F(PruebaItinerarios, LosGruposDebilesDelTestCorto) {
 
 TEST_F(PruebaItinerarios, LaListaDelTestCorto) {
     const QStringList aprobado = LineasCorto(*e, t, VeredictoCorto(5.5, true, true));
-    EXPECT_EQ(aprobado, (QStringList{"       Texto de itinerarios 21", "", "T124", "T144", "T145", "", "", "", "", "", "",
-                                     "   T125", "T201"}));
+    // The title keeps the blanks it was loaded with.
+    const QString titulo = QStringLiteral("       ") + ModalidadIti(21);
+    EXPECT_EQ(aprobado, (QStringList{titulo, "", "T124", "T144", "T145", "", "", "", "", "", "", "   T125", "T201"}));
     const QStringList limite = LineasCorto(*e, t, VeredictoCorto(4.6, false, true));
-    EXPECT_EQ(limite, (QStringList{"       Texto de itinerarios 21", "", "T124", "T146", "T147", "T148", "T149", "", "",
-                                   "", "", "", ""}));
+    EXPECT_EQ(limite, (QStringList{titulo, "", "T124", "T146", "T147", "T148", "T149", "", "", "", "", "", ""}));
     const QStringList suspenso = LineasCorto(*e, t, VeredictoCorto(2.0, false, true));
     EXPECT_EQ(suspenso[3], QStringLiteral("T150"));
     EXPECT_EQ(suspenso[4], QStringLiteral("T151"));
@@ -312,8 +312,10 @@ TEST_F(ResultadosCompletosPrueba, LaListaExactaConEmpatesSegundaRecomendacionYGr
     const QString i2 = QStringLiteral("Itinerario 2 de bachillerato");
     const QString i3 = QStringLiteral("Ciencias de la salud: medicina");
     const QString i4 = QStringLiteral("Ciencias de la salud: enfermería");
+    // The lines as the list builds them: the texts of "itinerar" keep the blanks
+    // they were loaded with (cut to the list's 60 bytes), except line 15's two.
     const QStringList esperada = {
-        "       Texto de itinerarios 21",
+        "       " + ModalidadIti(21),
         "",
         "T124",
         "T146",
@@ -322,11 +324,11 @@ TEST_F(ResultadosCompletosPrueba, LaListaExactaConEmpatesSegundaRecomendacionYGr
         kRaya,
         "",
         "T153",
-        "      Texto de itinerarios 27",
-        "      T123 Texto de itinerarios 26",
+        "      " + ModalidadIti(27),
+        "      T123 " + ModalidadIti(26),
         kRaya,
         "",
-        "        Texto de itinerarios 30",
+        ("        " + TextoIti(30)).left(60),
         "Texto de itinerarios 33         Texto de itinerarios 32",
         "  T240",
         Ranked(i4, " 6.6"),
@@ -341,18 +343,18 @@ TEST_F(ResultadosCompletosPrueba, LaListaExactaConEmpatesSegundaRecomendacionYGr
         Ranked(i4, " 5.0"),
         kRaya,
         "",
-        "Texto de itinerarios 34",
+        TextoIti(34),
         "",
-        "Texto de itinerarios 37",
-        "Texto de itinerarios 38",
-        "Texto de itinerarios 39",
-        "Texto de itinerarios 42",
-        "Texto de itinerarios 43",
+        TextoIti(37),
+        TextoIti(38),
+        TextoIti(39),
+        TextoIti(42),
+        TextoIti(43),
         "",
-        "Texto de itinerarios 50",
+        TextoIti(50),
         "",
-        "Texto de itinerarios 51",
-        "Texto de itinerarios 52",
+        TextoIti(51),
+        TextoIti(52),
     };
     EXPECT_EQ(r.lineas, esperada);
     EXPECT_EQ((QList<int>{r.negritas[0], r.negritas[1], r.negritas[2], r.negritas[3]}), (QList<int>{2, 11, 15, 30}));
@@ -387,11 +389,11 @@ TEST_F(ResultadosCompletosPrueba, SinSegundaRecomendacionCuandoUnaModalidadConti
         EXPECT_EQ(r.indice2[1], k.superior2);
         EXPECT_EQ(r.modalidad1, k.superior);
         EXPECT_EQ(r.modalidad2, 0);
-        EXPECT_EQ(r.lineas[9], QStringLiteral("      ") + ModalidadItinerario(t, k.superior));
+        EXPECT_EQ(r.lineas[9], (QStringLiteral("      ") + ModalidadItinerario(t, k.superior)).left(60));
         EXPECT_EQ(r.lineas[10], QStringLiteral("      "));
     }
-    EXPECT_EQ(ModalidadItinerario(t, 10), QStringLiteral("Texto de itinerarios 24 o Texto de itinerarios 23"));
-    EXPECT_EQ(ModalidadItinerario(t, 1), QStringLiteral("Texto de itinerarios 27 o Texto de itinerarios 26"));
+    EXPECT_EQ(ModalidadItinerario(t, 10), QStringLiteral("Texto de itinerarios 24 o ") + ModalidadIti(23));
+    EXPECT_EQ(ModalidadItinerario(t, 1), QStringLiteral("Texto de itinerarios 27 o ") + ModalidadIti(26));
 }
 
 TEST_F(ResultadosCompletosPrueba, SinGruposDebilesLasLineas48Y49) {
@@ -400,16 +402,17 @@ TEST_F(ResultadosCompletosPrueba, SinGruposDebilesLasLineas48Y49) {
     SiEn(p, 40, {14, 15, 16, 17, 18});
     const ResultadoCompleto r = ResultadosCompletos(*e, t, p, 40);
     EXPECT_TRUE(r.debiles.isEmpty());
-    EXPECT_EQ(r.lineas.mid(30), (QStringList{"Texto de itinerarios 48", "Texto de itinerarios 49", "",
-                                             "Texto de itinerarios 50", "", "Texto de itinerarios 51",
-                                             "Texto de itinerarios 52"}));
+    EXPECT_EQ(r.lineas.mid(30), (QStringList{TextoIti(48), TextoIti(49), "", TextoIti(50), "", TextoIti(51),
+                                             TextoIti(52)}));
 }
 
 TEST(Modalidades, CadaItinerarioSuModalidadEIcono) {
     TextosItinerarios t;
     for (int m = 1; m <= 6; ++m) t.Modalidades[m] = QStringLiteral("M%1").arg(21 + m).leftJustified(35, QLatin1Char(' '));
-    const QStringList esperadas = {"M27 o M26", "M22", "M26", "M27", "M24", "M24", "M24",
-                                   "M23",       "M23", "M24 o M23", "M25", "M25", "M25"};
+    // The modalities as loaded (padded); the first of two joined ones without its blanks.
+    auto m = [](const char* t) { return Modalidad(QString::fromLatin1(t)); };
+    const QStringList esperadas = {"M27 o " + m("M26"), m("M22"), m("M26"), m("M27"), m("M24"), m("M24"), m("M24"),
+                                   m("M23"), m("M23"), "M24 o " + m("M23"), m("M25"), m("M25"), m("M25")};
     const int iconos[] = {4, 5, 6, 13, 25, 29, 17, 23, 24, 10, 27, 26, 11};
     for (int k = 1; k <= 13; ++k) {
         SCOPED_TRACE(k);

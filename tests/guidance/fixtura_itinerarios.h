@@ -18,6 +18,14 @@
 #include <initializer_list>
 #include <memory>
 
+// A line of "itinerar" as the itineraries window keeps it: padded with blanks to
+// 54 characters. The results title and the modalities are then cut to 35 bytes.
+inline QString Cargada(const QString& texto) { return texto.leftJustified(54, QLatin1Char(' ')); }
+inline QString Modalidad(const QString& texto) { return texto.leftJustified(35, QLatin1Char(' ')); }
+// The itineraries fixture's text of line n ("Texto de itinerarios n"), as kept.
+inline QString TextoIti(int n) { return Cargada(QStringLiteral("Texto de itinerarios %1").arg(n)); }
+inline QString ModalidadIti(int n) { return Modalidad(QStringLiteral("Texto de itinerarios %1").arg(n)); }
+
 class PruebaItinerarios : public ::testing::Test {
 protected:
     void SetUp() override {

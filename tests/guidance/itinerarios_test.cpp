@@ -5,6 +5,7 @@
 #include "comun/capas_prueba.h"
 #include "comun/carpeta_prueba.h"
 #include "comun/escritura_prueba.h"
+#include "fixtura_itinerarios.h"
 
 #include "app/arranque.h"
 #include "core/aviso.h"
@@ -422,7 +423,7 @@ TEST_F(PruebaVentanaItinerarios, ElTestCortoSuspendidoLlevaAlCuestionarioDeGrado
     EXPECT_TRUE(f.ResultadosVisibles);
     EXPECT_TRUE(f.Gcuestio->isHidden());
     EXPECT_FALSE(f.ListresCues->isHidden());
-    EXPECT_EQ(Lista(f.ListresCues), (QStringList{"       Texto de itinerarios 21", "", "T124", "T150", "T151", "", "",
+    EXPECT_EQ(Lista(f.ListresCues), (QStringList{"       " + ModalidadIti(21), "", "T124", "T150", "T151", "", "",
                                                  "", "", "", "", "   T125", "T202"}));
     EXPECT_EQ(f.ListresCues->font().pointSize(), 13 + E().AjusteFuente);
     EXPECT_EQ(f.BotResCues->text(), QStringLiteral("T328"));
@@ -517,11 +518,11 @@ TEST_F(PruebaVentanaItinerarios, DeLaPuerta9AlInformeGuardado) {
     // Every row scores 9.9: the itineraries keep their order, and modality 1 is
     // the top one's; no check group is weak.
     EXPECT_EQ(f.Resultado.indice[1], 1);
-    EXPECT_EQ(lista[9], QStringLiteral("      Texto de itinerarios 27 o Texto de itinerarios 26"));
+    EXPECT_EQ(lista[9], (QStringLiteral("      Texto de itinerarios 27 o ") + ModalidadIti(26)).left(60));
     EXPECT_EQ(lista[10], QStringLiteral("      "));
     EXPECT_EQ(lista[16], QStringLiteral("Itinerario 1 de bachillerato").leftJustified(45, QLatin1Char(' ')) + " 9.9");
-    EXPECT_EQ(lista[30], QStringLiteral("Texto de itinerarios 48"));
-    EXPECT_EQ(lista.last(), QStringLiteral("Texto de itinerarios 52"));
+    EXPECT_EQ(lista[30], TextoIti(48));
+    EXPECT_EQ(lista.last(), TextoIti(52));
     EXPECT_EQ(f.ListresCues->verticalScrollBar()->value(), 0);
 
     // The hover notice over the ranked lines.
@@ -619,8 +620,10 @@ TEST_F(PruebaVentanaItinerarios, DeLaPuerta9AlInformeGuardado) {
     for (const QString& l : lista) esperado += l.toUtf8() + "\r\n";
     const QByteArray escrito = Leer(ruta);
     EXPECT_EQ(escrito, esperado);
-    EXPECT_TRUE(escrito.startsWith(QByteArray("Ana Pe\xC3\xB1" "a\r\n\r\n       Texto de itinerarios 21\r\n\r\nT124\r\n")));
-    EXPECT_TRUE(escrito.endsWith("Texto de itinerarios 51\r\nTexto de itinerarios 52\r\n"));
+    // The lines keep their trailing blanks in the file.
+    EXPECT_TRUE(escrito.startsWith(QByteArray("Ana Pe\xC3\xB1" "a\r\n\r\n       ") + ModalidadIti(21).toUtf8() +
+                                   "\r\n\r\nT124\r\n"));
+    EXPECT_TRUE(escrito.endsWith(TextoIti(51).toUtf8() + "\r\n" + TextoIti(52).toUtf8() + "\r\n"));
     EXPECT_EQ(escrito.count("\r\n"), 39);
     EXPECT_EQ(escrito.count('\n'), 39);
     EXPECT_TRUE(f.PanelCar->isHidden());

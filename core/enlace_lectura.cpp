@@ -1,0 +1,232 @@
+// Reading the data files: the one line reader every loader uses, the checks that
+// a file is Latin-1 text or a whole bitmap, integer fields without overflow, and
+// the messages for a missing file or a malformed one (one message per file).
+#include "core/enlace.h"
+
+#include "platform/mensajes.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <limits>
+
+namespace {
+
+// Malformed lines named in a file's message; the rest are only counted.
+constexpr int kErroresNombrados = 3;
+
+std::uint32_t Palabra(const QByteArray& b, int pos, int bytes) {
+    std::uint32_t v = 0;
+    for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | static_cast<std::uint8_t>(b.at(pos + i));
+    return v;
+}
+
+}  // namespace
+
+std::vector<QByteArray> PartirLineas(const QByteArray& bytes) {
+    std::vector<QByteArray> lineas;
+    const char* p = bytes.constData();
+    const qsizetype n = bytes.size();
+    qsizetype inicio = 0;
+    qsizetype i = 0;
+    while (i < n) {
+        const char c = p[i];
+        if (c != '\n' && c != '\r') {
+            ++i;
+            continue;
+        }
+        lineas.emplace_back(p + inicio, i - inicio);
+        i += (c == '\r' && i + 1 < n && p[i + 1] == '\n') ? 2 : 1;
+        inicio = i;
+    }
+    if (inicio < n) lineas.emplace_back(p + inicio, n - inicio);
+    return lineas;
+}
+
+QString DefectoLatin1(const QByteArray& bytes, int& linea) {
+    linea = 0;
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        linea = 1;
+        return QStringLiteral("empieza por una marca de orden de bytes UTF-8; el fichero debe estar en Latin-1");
+    }
+    // In Latin-1 text "Ã" or "Â" is never followed by a byte 128..191 (controls and
+    // signs such as "³" or "¿"); in UTF-8 every accented letter and sign of the
+    // four languages is exactly such a pair.
+    int numero = 1;
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const auto c = static_cast<std::uint8_t>(bytes.at(i));
+        if (c == '\n' || (c == '\r' && !(i + 1 < n && bytes.at(i + 1) == '\n'))) ++numero;
+        if ((c == 0xC2 || c == 0xC3) && i + 1 < n) {
+            const auto d = static_cast<std::uint8_t>(bytes.at(i + 1));
+            if (d >= 0x80 && d <= 0xBF) {
+                linea = numero;
+                return QStringLiteral("tiene letras en UTF-8 (\"%1\"); el fichero debe estar en Latin-1")
+                    .arg(QString::fromLatin1(bytes.mid(i, 2)));
+            }
+        }
+    }
+    return {};
+}
+
+QString DefectoBmp(const QByteArray& b) {
+    const qsizetype n = b.size();
+    if (n < 26 || !b.startsWith("BM")) return QStringLiteral("no es un mapa de bits de Windows");
+    const std::uint32_t declarado = Palabra(b, 2, 4);
+    const std::uint32_t inicioPixeles = Palabra(b, 10, 4);
+    const std::uint32_t cabecera = Palabra(b, 14, 4);
+    if (declarado > static_cast<std::uint64_t>(n))
+        return QStringLiteral("está cortado: mide %1 bytes y su cabecera dice %2").arg(n).arg(declarado);
+    qint64 ancho = 0;
+    qint64 alto = 0;
+    int bits = 0;
+    std::uint32_t compresion = 0;
+    if (cabecera == 12) {  // the old OS/2 header: 16-bit sizes
+        ancho = Palabra(b, 18, 2);
+        alto = Palabra(b, 20, 2);
+        bits = static_cast<int>(Palabra(b, 24, 2));
+    } else {
+        if (n < 34) return QStringLiteral("está cortado: su cabecera está incompleta");
+        ancho = static_cast<std::int32_t>(Palabra(b, 18, 4));
+        alto = static_cast<std::int32_t>(Palabra(b, 22, 4));
+        bits = static_cast<int>(Palabra(b, 28, 2));
+        compresion = Palabra(b, 30, 4);
+    }
+    if (alto < 0) alto = -alto;
+    if (ancho <= 0 || alto == 0 || bits <= 0) return QStringLiteral("su cabecera no da un tamaño válido");
+    // Compressed pixels have no fixed size; only uncompressed ones (and bit fields)
+    // can be measured.
+    if (compresion != 0 && compresion != 3) return {};
+    const qint64 fila = ((ancho * bits + 31) / 32) * 4;
+    const qint64 necesarios = static_cast<qint64>(inicioPixeles) + fila * alto;
+    if (necesarios > n)
+        return QStringLiteral("está cortado: mide %1 bytes y sus píxeles llegan hasta el byte %2").arg(n).arg(necesarios);
+    return {};
+}
+
+QString TextoFaltanFicheros(const QString& ruta) {
+    if (ruta.isEmpty()) return QStringLiteral("Faltan ficheros");
+    return QStringLiteral("Faltan ficheros (") + ruta + QStringLiteral("). Vuelva a instalar el programa");
+}
+
+QString TextoErrorFormato(const QString& ruta, const std::vector<ErrorDeLinea>& primeros, int total) {
+    QString texto = QStringLiteral("Error de formato en ") + ruta;
+    for (std::size_t k = 0; k < primeros.size(); ++k) {
+        const ErrorDeLinea& e = primeros[k];
+        const QString linea = QStringLiteral("línea ") + QString::number(e.linea);
+        if (k == 0)
+            texto += (e.linea > 0 ? QStringLiteral(", ") + linea : QString()) + QStringLiteral(": ") + e.motivo;
+        else
+            texto += QStringLiteral("; ") + (e.linea > 0 ? linea + QStringLiteral(": ") : QString()) + e.motivo;
+    }
+    const int dados = static_cast<int>(primeros.size());
+    if (total > dados) texto += QStringLiteral("; y %1 errores más (%2 en total)").arg(total - dados).arg(total);
+    return texto;
+}
+
+QString TextoErrorFormato(const QString& ruta, int linea, const QString& motivo) {
+    return TextoErrorFormato(ruta, {{linea, motivo}}, 1);
+}
+
+bool LeerEntero(QByteArrayView texto, int& valor) {
+    qsizetype i = 0;
+    const qsizetype n = texto.size();
+    while (i < n && texto[i] == ' ') ++i;
+    bool negativo = false;
+    if (i < n && (texto[i] == '-' || texto[i] == '+')) negativo = texto[i++] == '-';
+    const qsizetype inicio = i;
+    long long v = 0;
+    const long long limite = static_cast<long long>(std::numeric_limits<int>::max()) + (negativo ? 1 : 0);
+    bool cabe = true;
+    while (i < n && texto[i] >= '0' && texto[i] <= '9') {
+        if (cabe) {
+            v = v * 10 + (texto[i] - '0');
+            if (v > limite) cabe = false;
+        }
+        ++i;
+    }
+    if (i == inicio) return false;
+    while (i < n && texto[i] == ' ') ++i;
+    if (i != n || !cabe) return false;
+    valor = static_cast<int>(negativo ? -v : v);
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+
+std::optional<QByteArray> Enlace::LeerBytes(const QString& ruta) const {
+    if (fuente_) return fuente_(ruta);
+    if (!QFileInfo(ruta).isFile()) return std::nullopt;
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    return f.readAll();
+}
+
+std::optional<std::vector<QByteArray>> Enlace::LeerTexto(const QString& ruta) {
+    std::optional<QByteArray> bytes = LeerBytes(ruta);
+    if (!bytes) return std::nullopt;
+    int linea = 0;
+    const QString defecto = DefectoLatin1(*bytes, linea);
+    if (!defecto.isEmpty()) ErrorFormato(ruta, linea, defecto);
+    if (bytes->startsWith("\xEF\xBB\xBF")) bytes->remove(0, 3);
+    return PartirLineas(*bytes);
+}
+
+bool Enlace::LeerBmp(const QString& ruta, QImage& destino, bool* existe) {
+    destino = QImage();
+    const std::optional<QByteArray> bytes = LeerBytes(ruta);
+    if (existe) *existe = bytes.has_value();
+    if (!bytes) return false;
+    QString defecto = DefectoBmp(*bytes);
+    if (defecto.isEmpty() && !destino.loadFromData(*bytes, "BMP"))
+        defecto = QStringLiteral("no es un mapa de bits de Windows válido");
+    if (defecto.isEmpty()) return true;
+    destino = QImage();
+    ErrorFormato(ruta, 0, defecto);
+    return false;
+}
+
+void Enlace::FaltaFichero(const QString& ruta) {
+    plataforma::mensajes().Mostrar(TextoFaltanFicheros(ruta));
+    ErrorArranque = true;
+}
+
+void Enlace::ErrorFormato(const QString& ruta, int linea, const QString& motivo) {
+    ErrorArranque = true;
+    Anotar(ruta, linea, motivo, QString());
+}
+
+void Enlace::AvisoFormato(const QString& ruta, int linea, const QString& motivo, const QString& cabecera) {
+    Anotar(ruta, linea, motivo, cabecera);
+}
+
+namespace {
+QString TextoInforme(const QString& cabecera, const QString& texto) {
+    return cabecera.isEmpty() ? texto : cabecera + QLatin1Char('\n') + texto;
+}
+}  // namespace
+
+void Enlace::Anotar(const QString& ruta, int linea, const QString& motivo, const QString& cabecera) {
+    if (profundidadInforme_ == 0) {
+        plataforma::mensajes().Mostrar(TextoInforme(cabecera, TextoErrorFormato(ruta, linea, motivo)));
+        return;
+    }
+    InformeFichero* informe = nullptr;
+    for (InformeFichero& i : informes_)
+        if (i.ruta == ruta) informe = &i;
+    if (!informe) {
+        informes_.push_back({ruta, QString(), {}, 0});
+        informe = &informes_.back();
+    }
+    if (informe->cabecera.isEmpty()) informe->cabecera = cabecera;
+    ++informe->total;
+    if (static_cast<int>(informe->primeros.size()) < kErroresNombrados) informe->primeros.push_back({linea, motivo});
+}
+
+void Enlace::MostrarInformes() {
+    // Taken out first: showing a message may run a nested load.
+    std::vector<InformeFichero> informes;
+    informes.swap(informes_);
+    for (const InformeFichero& i : informes)
+        plataforma::mensajes().Mostrar(TextoInforme(i.cabecera, TextoErrorFormato(i.ruta, i.primeros, i.total)));
+}
