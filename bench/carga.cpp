@@ -156,16 +156,23 @@ QByteArray Enteros(int cuenta, int valor) {
     return b;
 }
 
+// A record of n fields, every one the value given (in every column's range).
+QByteArray Registro(int campos, int valor) {
+    QByteArray b = QByteArray::number(valor);
+    for (int k = 1; k < campos; ++k) b += ";" + QByteArray::number(valor);
+    return b;
+}
+
 void CarpetaLlena(const QString& programa) {
-    const QString raiz = programa + "/varmeta24_25/";
+    const QString raiz = programa + "/" + QLatin1String(kNombreCarpetaDatos) + "/";
     const QString lang = raiz + "cas/";
     QDir().mkpath(lang);
 
-    QByteArray clave(86, '\0');
+    QByteArray clave(kTamRegistro, '\0');
     const QByteArray nombre = "IES de prueba a plena capacidad";
     clave.replace(0, nombre.size(), nombre);
-    for (int i = nombre.size(); i < 58; ++i) clave[i] = ' ';
-    Escribir(raiz + "clave25", clave);
+    for (int i = nombre.size(); i < kPosIdioma; ++i) clave[i] = ' ';  // the name runs up to the language byte
+    Escribir(raiz + QLatin1String(kNombreRegistroCentro), clave);
 
     auto bmp = [&](const QString& n, int w, int h) {
         QImage im(w, h, QImage::Format_RGB32);
@@ -226,8 +233,8 @@ void CarpetaLlena(const QString& programa) {
                  return "1;1;1;2;1;2;3;4;1;" + QByteArray::number(i) + ";1;2;3;50";
              }));
     Escribir(raiz + "datcarnphp", Lineas(3 * 350, [](int i) { return Enteros(125, i <= 700 ? 65 : 3); }));
-    Escribir(raiz + "datfpsphp", Lineas(200, [](int) { return Enteros(23, 1); }));
-    Escribir(raiz + "datfpmphp", Lineas(200, [](int) { return Enteros(6, 1); }));
+    Escribir(raiz + "datfpsphp", Lineas(200, [](int) { return Registro(24, 1); }));
+    Escribir(raiz + "datfpmphp", Lineas(200, [](int) { return Registro(7, 1); }));
     for (const char* n : {"datluggsphp", "datluggmphp", "datlugbasphp"})
         Escribir(raiz + n, Lineas(4400, [](int) { return Enteros(25, 2); }));
     QByteArray dobles;
@@ -302,7 +309,7 @@ int main(int argc, char** argv) {
     const int veces = argc > 2 ? std::max(1, atoi(argv[2])) : 15;
 
     std::printf("Carga completa de una carpeta de datos (%d repeticiones, un hilo)\n", veces);
-    if (QFileInfo(programa + "/varmeta24_25/clave25").isFile())
+    if (QFileInfo(programa + "/" + QLatin1String(kNombreCarpetaDatos) + "/" + QLatin1String(kNombreRegistroCentro)).isFile())
         Mostrar("carpeta de muestra", Medir(programa, veces));
     else
         std::printf("(no hay carpeta de muestra en %s)\n", qPrintable(programa));

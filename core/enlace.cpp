@@ -222,11 +222,7 @@ bool Enlace::ProbarEscritura(const QString& ruta) {
 
 void Enlace::LeerCentro(const QString& ruta) {
     ErrorArranque = false;
-    QByteArray registro;
-    if (QFileInfo(ruta).isFile()) {
-        QFile f(ruta);
-        if (f.open(QIODevice::ReadOnly)) registro = f.read(kTamRegistro + 1);
-    }
+    const QByteArray registro = LeerBytes(ruta).value_or(QByteArray());
     if (registro.size() != kTamRegistro) {
         FaltaFichero(ruta);
         return;

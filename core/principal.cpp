@@ -787,7 +787,7 @@ void Tform0::ButtonGrabarClick() {
     const int guardado = e.RegistroCentro.size() > kPosIdiomaRegistro
                              ? static_cast<std::uint8_t>(e.RegistroCentro.at(kPosIdiomaRegistro))
                              : e.Idioma;
-    const bool grabado = e.GrabarIdioma(e.RutaDatos(QStringLiteral("clave25")), static_cast<std::uint8_t>(nuevo));
+    const bool grabado = e.GrabarIdioma(e.RutaDatos(QLatin1String(kNombreRegistroCentro)), static_cast<std::uint8_t>(nuevo));
     if (grabado && nuevo != guardado) plataforma::mensajes().Mostrar(QStringLiteral("Recuerda que hay que reiniciar el Varmeta"));
     PanelConfig->hide();
 }

@@ -661,6 +661,29 @@ TEST_F(EnlaceArranque, MissingPicturesAndHitMaps) {
     }
 }
 
+TEST_F(EnlaceArranque, TruncatedPicturesAreFormatErrors) {
+    // Qt decodes a cut bitmap without a word, the missing rows black; the start-up
+    // names the file instead, and the other pictures still load.
+    for (const char* fichero : {"mapa", "chica.bmp"}) {
+        SCOPED_TRACE(fichero);
+        auto nuevo = std::make_unique<Enlace>();
+        e.swap(nuevo);
+        Enlace::establecer(e.get());
+        Carpeta(0);
+        const QByteArray entero = Leer(Datos() + fichero);
+        Escribir(Datos() + fichero, entero.left(entero.size() * 2 / 3));
+        EXPECT_NO_THROW(e->Inicializar(Programa(), 900));
+        const QStringList m = Mensajes();
+        ASSERT_EQ(m.size(), 1) << S(m.join(" | "));
+        EXPECT_TRUE(m[0].startsWith(QStringLiteral("Error de formato en ") + Programa() + "varmeta24_25//" + fichero +
+                                    ": "))
+            << S(m[0]);
+        EXPECT_TRUE(e->ErrorArranque);
+        EXPECT_EQ(e->BitmapHeli.size(), QSize(9, 7));
+        EXPECT_EQ(e->NumInforma, 2);
+    }
+}
+
 TEST_F(EnlaceArranque, LiberarDatosLeavesNoTableUsable) {
     Carpeta(0);
     e->Inicializar(Programa(), 900);

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QList>
 #include <QRegularExpression>
 #include <QString>
@@ -23,6 +24,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -133,6 +135,22 @@ protected:
         plataforma::instalarMensajes(nullptr);
     }
 
+    // Files kept in memory instead of the folder: the loaders then read their
+    // bytes through the object's source. Returns the path to hand the loader.
+    QString EnMemoria(const QString& nombre, const QByteArray& bytes) {
+        if (!fuenteInstalada_) {
+            e->EstablecerFuente([this](const QString& ruta) -> std::optional<QByteArray> {
+                const auto it = memoria_.constFind(ruta);
+                if (it == memoria_.constEnd()) return std::nullopt;
+                return *it;
+            });
+            fuenteInstalada_ = true;
+        }
+        const QString ruta = QStringLiteral("/memoria//") + nombre;
+        memoria_[ruta] = bytes;
+        return ruta;
+    }
+
     QString Ruta(const QString& nombre) const { return dir.path() + "/" + nombre; }
     QString Fichero(const QString& nombre, const QByteArray& bytes) { return Escribir(Ruta(nombre), bytes); }
     QString Fichero(const QString& nombre, std::initializer_list<QByteArray> lineas) {
@@ -177,6 +195,8 @@ protected:
 
 private:
     Enlace* anterior_ = nullptr;
+    QHash<QString, QByteArray> memoria_;
+    bool fuenteInstalada_ = false;
 };
 
 }  // namespace fixtura

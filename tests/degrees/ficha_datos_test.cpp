@@ -61,6 +61,23 @@ TEST_F(PruebaGrados, WhereToStudyGroupsPlacesByRegionInTheirOrder) {
     for (const FilaReja& f : v.filas) EXPECT_EQ(f.grado, 0);
 }
 
+TEST_F(PruebaGrados, AShortRegionHeadingIsNotDoubledIntoTheMarkColumn) {
+    // A region line "18X" (shorter than the list pads it) gives the heading "- X":
+    // shorter than a mark, so it is all name ("- X" and "- X" again before).
+    e->TablaComunida.poner(18, QStringLiteral("18X"));
+    Lugar(5, 18, QStringLiteral("Universidad de Ceuta"), QStringLiteral("ceuta.es"));
+    e->NumLugar = 5;
+    Ensenan(1, {{5, 65, 0}});
+    const VistaDonde v = ConstruirDondeEstudiar(*e, 1);
+    ASSERT_EQ(v.lineas.size(), 4);
+    EXPECT_EQ(v.lineas[2], QStringLiteral("- X"));
+    ASSERT_EQ(v.filas.size(), 4u);
+    EXPECT_EQ(v.filas[2], (FilaReja{QStringLiteral("- X"), QStringLiteral(" "), 0}));
+    EXPECT_EQ(v.filas[3], (FilaReja{QStringLiteral("<") + Sitio(5), QStringLiteral("  6,5"), 0}));
+    // The same line as the sheet keeps it for its print.
+    EXPECT_EQ(UnirMarca(v.lineas[2], TablaLineas::capacidad), QStringLiteral("- X"));
+}
+
 TEST_F(PruebaGrados, WhereToStudyOfADegreeWithoutPlacesOrOutOfRange) {
     const VistaDonde sin = ConstruirDondeEstudiar(*e, 2);
     EXPECT_EQ(sin.lineas.size(), 2);

@@ -209,4 +209,13 @@ TEST_F(Universidades, APrintedLineKeepsItsMarkWhenCut) {
     EXPECT_EQ(e->NumNegrita, 0);
 }
 
+TEST_F(Universidades, APrintedLineShorterThanAMarkIsNotDoubled) {
+    ImpresionTabla informe;
+    informe.lineas << QStringLiteral("Título") << QStringLiteral("- X") << QString() << QStringLiteral("abc 9,5");
+    VolcarImpresion(*e, informe);
+    EXPECT_EQ(e->ListaImpresion[1], QStringLiteral("- X"));  // "- X- X" before
+    EXPECT_EQ(e->ListaImpresion[2], QString());
+    EXPECT_EQ(e->ListaImpresion[3], QStringLiteral("abc 9,5"));
+}
+
 }  // namespace

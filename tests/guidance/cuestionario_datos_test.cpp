@@ -396,6 +396,25 @@ TEST_F(ResultadosCompletosPrueba, SinSegundaRecomendacionCuandoUnaModalidadConti
     EXPECT_EQ(ModalidadItinerario(t, 1), QStringLiteral("Texto de itinerarios 27 o ") + ModalidadIti(26));
 }
 
+TEST_F(ResultadosCompletosPrueba, UnNombreDeLetrasDeDosBytesNoPierdeLaNota) {
+    // 45 letters of two bytes: the list's 60 bytes cut the name, never the mark.
+    Preparar();
+    Nombre(2, QString(45, QChar(0xF1)));
+    EstadoPreguntas p;
+    SiEn(p, 40, {2, 37});
+    const ResultadoCompleto r = ResultadosCompletos(*e, t, p, 40);
+    ASSERT_EQ(r.indice[1], 2);
+    ASSERT_EQ(r.indice2[1], 2);
+    const QString esperada = QString(28, QChar(0xF1)) + FormatoNota(r.A[2]);
+    EXPECT_EQ(r.lineas[16], esperada);
+    EXPECT_EQ(r.lineas[24], QString(28, QChar(0xF1)) + FormatoNota(r.B[2]));
+    EXPECT_EQ(e->TablaTrabajo[1], esperada);
+    for (int k = 16; k <= 21; ++k) {
+        EXPECT_LE(BytesUtf8(r.lineas[k]), 60) << k;
+        EXPECT_TRUE(r.lineas[k].endsWith(FormatoNota(r.A[r.indice[k - 15]]))) << k;
+    }
+}
+
 TEST_F(ResultadosCompletosPrueba, SinGruposDebilesLasLineas48Y49) {
     Preparar();
     EstadoPreguntas p;
@@ -513,6 +532,31 @@ TEST_F(PruebaItinerarios, UnCuesgmCortoNoDaEnunciados) {
     EXPECT_EQ(QuitarBlancosFinales(e->AreasGM[9]), QStringLiteral("Área 9"));
     EXPECT_EQ(e->AreasGM[10], QString());
     EXPECT_TRUE(mensajes.textos.isEmpty());
+}
+
+TEST_F(PruebaItinerarios, UnCuestionarioDeMenosDe35PreguntasEsUnErrorDeFormato) {
+    // The short test asks items 1..35: with fewer it could not be taken.
+    const QString ruta = c.rutaEnMensaje(c.enIdioma(QStringLiteral("cuestion")));
+    for (int n : {0, 1, 34, 35}) {
+        SCOPED_TRACE(n);
+        QStringList items;
+        for (int i = 1; i <= n; ++i) items << QStringLiteral("22Pregunta %1").arg(i);
+        c.escribir(c.enIdioma(QStringLiteral("cuestion")), CarpetaPrueba::Lineas(items));
+        e->ErrorArranque = false;
+        mensajes.textos.clear();
+        CargarDatosItinerarios(*e);
+        EXPECT_EQ(e->NumCuestion, n);
+        if (n >= kPreguntasCorto) {
+            EXPECT_TRUE(mensajes.textos.isEmpty()) << mensajes.textos.join(" | ").toStdString();
+            EXPECT_FALSE(e->ErrorArranque);
+        } else {
+            ASSERT_EQ(mensajes.textos.size(), 1) << mensajes.textos.join(" | ").toStdString();
+            EXPECT_TRUE(mensajes.textos[0].startsWith(QStringLiteral("Error de formato en ") + ruta +
+                                                      QStringLiteral(", línea %1: ").arg(n + 1)))
+                << mensajes.textos[0].toStdString();
+            EXPECT_TRUE(e->ErrorArranque);
+        }
+    }
 }
 
 TEST(TamanoCentro, PorLosBytesDelNombre) {
