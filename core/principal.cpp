@@ -2,6 +2,7 @@
 
 #include "core/formas.h"
 
+#include "core/dibujos_compartidos.h"
 #include "core/enlace.h"
 #include "core/principal_dibujos.h"
 #include "core/ventanas.h"
@@ -204,9 +205,7 @@ Tform0::Tform0(QWidget* parent) : VentanaBase(parent) {
 
 void Tform0::CrearControles() {
     // The window's own pictures.
-    ImageList1 = CuadrosAndar();
     ImageListPuerta = CuadrosSubida();
-    ImageListIconos = IconosFamilias();
     ImagenBocadillo = DibujoBocadillo();
     ImagenDireccion = IconoDireccion();
 
@@ -491,7 +490,7 @@ void Tform0::FormCreate() {
         // The figure walks in.
         anda->move(kInicioFiguraX, kInicioFiguraY);
         anda->resize(kTamFigura);
-        anda->setPixmap(QPixmap::fromImage(ImageList1.value(0)));
+        anda->setPixmap(QPixmap::fromImage(dibujos::CuadrosAndar().value(0)));
         anda->show();
         anda->raise();
         piloto->start();
@@ -540,7 +539,7 @@ void Tform0::BotRetroceClick() { close(); }
 
 void Tform0::pilotoTimer() {
     const int cuadro = andar_.Paso();
-    anda->setPixmap(QPixmap::fromImage(ImageList1.value(cuadro)));
+    anda->setPixmap(QPixmap::fromImage(dibujos::CuadrosAndar().value(cuadro)));
     anda->move(andar_.x, andar_.y);
     if (!andar_.terminado) return;
     piloto->stop();
@@ -867,8 +866,8 @@ void Tform0::DibujarCelda(QPainter& lienzo, int numReja, int columna, int fila, 
     lienzo.save();
     lienzo.setClipRect(celda);
     lienzo.fillRect(celda, c.fondo);
-    if (c.icono >= 0 && c.icono < ImageListIconos.size())
-        lienzo.drawImage(celda.topLeft() + c.posIcono, ImageListIconos[c.icono]);
+    const QList<QImage>& iconos = dibujos::IconosFamilias();
+    if (c.icono >= 0 && c.icono < iconos.size()) lienzo.drawImage(celda.topLeft() + c.posIcono, iconos[c.icono]);
     if (c.iconoDireccion) lienzo.drawImage(celda.topLeft() + c.posIcono, ImagenDireccion);
     if (!c.texto.isEmpty()) {
         QFont letra = Reja(numReja)->font();

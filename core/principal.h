@@ -151,9 +151,7 @@ public:
     QTableWidget* reja2 = nullptr;
 
     // --- pictures the window owns (other windows use the family icons)
-    QList<QImage> ImageList1;       // the walking figure's frames
     QList<QImage> ImageListPuerta;  // the climbing figure's frames
-    QList<QImage> ImageListIconos;  // 30 x 30 family icons, index = IconoFamilia(family)
     QImage ImagenBocadillo;
     QImage ImagenDireccion;         // the web-address icon of the courses grids
 

@@ -1,6 +1,8 @@
 #include "degrees/grados.h"
 
 #include "core/formas.h"
+#include "core/mapa_de_regiones.h"
+#include "core/panel_deslizante.h"
 
 #include "core/enlace.h"
 #include "core/ventanas.h"
@@ -24,6 +26,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -57,25 +60,30 @@ QFrame* Panel(QWidget* padre, const char* nombre, const QRect& sitio) {
 // that is already empty is set again without any change being signalled.
 class AnchoDesplazamiento : public QObject {
 public:
-    AnchoDesplazamiento(QListWidget* lista, int ancho) : QObject(lista), lista_(lista), ancho_(ancho) {
-        lista->viewport()->installEventFilter(this);
-        connect(lista->horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this] { Ajustar(); });
+    AnchoDesplazamiento(QListWidget* lista, int ancho)
+        : QObject(lista), viewport_(lista->viewport()), barra_(lista->horizontalScrollBar()), ancho_(ancho) {
+        viewport_->installEventFilter(this);
+        connect(barra_, &QScrollBar::rangeChanged, this, [this] { Ajustar(); });
         Ajustar();
     }
 
+    // The filter keeps its own pointers to the viewport and the bar: the list
+    // itself is never called from here, since the viewport still sends events
+    // while the list is being torn down.
     bool eventFilter(QObject* objeto, QEvent* evento) override {
-        if (objeto == lista_->viewport() && evento->type() == QEvent::Resize) Ajustar();
+        if (objeto == viewport_.data() && evento->type() == QEvent::Resize) Ajustar();
         return false;
     }
 
 private:
     void Ajustar() {
-        QScrollBar* barra = lista_->horizontalScrollBar();
-        const int minimo = std::max(0, ancho_ - lista_->viewport()->width());
-        if (barra->maximum() < minimo) barra->setRange(barra->minimum(), minimo);
+        if (!viewport_ || !barra_) return;
+        const int minimo = std::max(0, ancho_ - viewport_->width());
+        if (barra_->maximum() < minimo) barra_->setRange(barra_->minimum(), minimo);
     }
 
-    QListWidget* lista_;
+    QPointer<QWidget> viewport_;
+    QPointer<QScrollBar> barra_;
     int ancho_;
 };
 
@@ -300,7 +308,7 @@ void TForm1::CrearControles() {
         w->hide();
 
     // Wiring.
-    connect(TimerSlide, &QTimer::timeout, this, &TForm1::TimerSlideTimer);
+    DeslizadorSel = new PanelDeslizante(PanelSel, TimerSlide, 10, this);
     connect(BotMenuGrados, &QPushButton::clicked, this, &TForm1::BotMenuGradosClick);
     connect(BotMenuInfo, &QPushButton::clicked, this, &TForm1::BotMenuInfoButtonClick);
     connect(BotMenuArtes, &QPushButton::clicked, this, &TForm1::BotMenuArtesButtonClick);
@@ -348,7 +356,7 @@ void TForm1::FormCreate() {
     VistaMaster = e.ModoImpresion = MapaBloqueado = false;
     VistaOtros = VistaDobles = ImprimirDobles = false;
     ProvinciaElegida = false;
-    if (!e.BitmapMapa.isNull()) mapa->setPixmap(QPixmap::fromImage(e.BitmapMapa));
+    if (MapaUni) MapaUni->PonerImagen(e.BitmapMapa);
     CreacionProtegida(*this, [&] { PonerFondo(degradeini); });
 
     // Captions and the loads.
@@ -585,27 +593,18 @@ bool TForm1::eventFilter(QObject* objeto, QEvent* evento) {
 // Sliding result panel
 
 void TForm1::DeslizarPanel(QWidget* panel, int modo) {
+    // Only the result panel slides; the other panels are simply shown or hidden.
     if (!panel) return;
-    if (modo == 0) {
-        panel->hide();
-    } else if (modo == 1) {
-        panel->show();
-        AltoPanelDestino = panel->height();
-        PasoDeslizamiento = 10;
-        AltoPanelActual = 0;
-        TimerSlide->start();
+    if (panel != PanelSel) {
+        if (modo == 0) panel->hide();
+        else if (modo == 1) panel->show();
+        return;
     }
+    if (modo == 0) DeslizadorSel->Cerrar();
+    else if (modo == 1) DeslizadorSel->Abrir();
 }
 
-void TForm1::TimerSlideTimer() {
-    PanelSel->resize(PanelSel->width(), AltoPanelActual);
-    if (AltoPanelActual < AltoPanelDestino) {
-        AltoPanelActual += PasoDeslizamiento;
-    } else {
-        TimerSlide->stop();
-        AltoPanelActual = 0;
-    }
-}
+void TForm1::TimerSlideTimer() { DeslizadorSel->Tic(); }
 
 void TForm1::CerrarVistaArtes() {
     ListSel->setCursor(Qt::ForbiddenCursor);

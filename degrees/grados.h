@@ -18,6 +18,8 @@
 #include <QList>
 
 class BotonDegradado;
+class PanelDeslizante;
+class MapaDeRegiones;
 class QCloseEvent;
 class QColor;
 class QPainter;
@@ -69,7 +71,7 @@ public:
     void ButEstadisticasClick();
     void FormActivate();
 
-    // --- slide-in of the result panel: mode 0 hides, 1 slides open
+    // --- slide-in of the result panel PanelSel: mode 0 hides, 1 slides open
     void DeslizarPanel(QWidget* panel, int modo);
     void TimerSlideTimer();
     // Leaves a list view of ListSel back to the menu.
@@ -122,9 +124,6 @@ public:
     bool VistaMaster = false;
     bool MapaBloqueado = false;
     bool ProvinciaElegida = false;
-    int AltoPanelDestino = 0;
-    int AltoPanelActual = 0;
-    int PasoDeslizamiento = 10;
     // Home vertical positions of the three result panels.
     int TopSel = 0, TopSelTit = 0, TopCarSel = 0;
     EvaluacionNotas Evaluacion;  // the last EvaluarNotasCorte
@@ -198,6 +197,7 @@ public:
     QLabel* mapa = nullptr;
     QLabel* PanelMapa = nullptr;
     QListWidget* ListComunidad = nullptr;
+    MapaDeRegiones* MapaUni = nullptr;  // the map of `mapa` with its hover label PanelMapa
 
     // new-degrees explainer
     QFrame* PanelGradosT = nullptr;
@@ -213,6 +213,7 @@ public:
     BotonDegradado* BotAcabarG = nullptr;
 
     QTimer* TimerSlide = nullptr;
+    PanelDeslizante* DeslizadorSel = nullptr;  // PanelSel's slide, ticked by TimerSlide
     QTimer* Timergrado = nullptr;
     QTimer* Timerfrase = nullptr;
 

@@ -6,6 +6,7 @@
 #include "degrees/grados.h"
 
 #include "core/enlace.h"
+#include "core/mapa_de_regiones.h"
 #include "degrees/ficha_datos.h"
 #include "degrees/grados_datos.h"
 #include "degrees/universidades_datos.h"
@@ -23,6 +24,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -74,36 +76,38 @@ private:
     Lista lista_;
 };
 
-// Mouse moves over the map and the background, clicks on the map.
+// Mouse moves over the background, and the mouse buttons other than the left
+// one on the four buttons that answer any button. The filter keeps its own
+// pointers to what it watches and calls the window only for mouse events, which
+// never come while the window is being torn down.
 class FiltroMapa : public QObject {
 public:
-    FiltroMapa(TForm1* f) : QObject(f), form_(f) {}
+    FiltroMapa(TForm1* f) : QObject(f), form_(f), fondo_(f->Panelinicio) {
+        for (QWidget* b : {static_cast<QWidget*>(f->BotDoblesCar), static_cast<QWidget*>(f->BotCorte),
+                           static_cast<QWidget*>(f->BotPonde), static_cast<QWidget*>(f->BotIntUni)})
+            botones_ << QPointer<QWidget>(b);
+    }
     bool eventFilter(QObject* o, QEvent* ev) override {
-        if (o == form_->mapa) {
-            if (ev->type() == QEvent::MouseMove) {
-                const QPoint pos = static_cast<QMouseEvent*>(ev)->position().toPoint();
-                form_->mapaMouseMove(pos.x(), pos.y());
-            } else if (ev->type() == QEvent::MouseButtonRelease) {
-                form_->mapaClick();
-            }
-        } else if (o == form_->Panelinicio && ev->type() == QEvent::MouseMove) {
+        if (ev->type() == QEvent::MouseMove && o == fondo_.data()) {
             form_->PanelinicioMouseMove();
         } else if (ev->type() == QEvent::MouseButtonRelease &&
                    static_cast<QMouseEvent*>(ev)->button() != Qt::LeftButton) {
             // These buttons answer any mouse button; the left one comes as a click.
             auto* b = qobject_cast<QAbstractButton*>(o);
-            if (b && b->rect().contains(static_cast<QMouseEvent*>(ev)->position().toPoint())) {
-                if (o == form_->BotDoblesCar) form_->BotDoblesCarMouseUp();
-                else if (o == form_->BotCorte) form_->BotCorteMouseUp();
-                else if (o == form_->BotPonde) form_->BotPondeMouseUp();
-                else if (o == form_->BotIntUni) form_->BotIntUniMouseUp();
-            }
+            if (!b || !b->rect().contains(static_cast<QMouseEvent*>(ev)->position().toPoint())) return false;
+            const int k = static_cast<int>(botones_.indexOf(QPointer<QWidget>(b)));
+            if (k == 0) form_->BotDoblesCarMouseUp();
+            else if (k == 1) form_->BotCorteMouseUp();
+            else if (k == 2) form_->BotPondeMouseUp();
+            else if (k == 3) form_->BotIntUniMouseUp();
         }
         return false;
     }
 
 private:
     TForm1* form_;
+    QPointer<QWidget> fondo_;
+    QList<QPointer<QWidget>> botones_;
 };
 
 void Rellenar(QPainter& p, const QRect& r, const QColor& fondo) { p.fillRect(r, fondo); }
@@ -145,9 +149,22 @@ void TForm1::ConectarFichaYUniversidades() {
         GridNotas->setItemDelegate(new DibujoLista(this, Lista::Reja, GridNotas));
     }
     auto* filtro = new FiltroMapa(this);
-    if (mapa) {
-        mapa->setMouseTracking(true);
-        mapa->installEventFilter(filtro);
+    if (mapa && PanelMapa) {
+        // Only the points of the map picture answer; the hover label stands 130
+        // pixels below the pointer's row, in the map panel.
+        MapaUni = new MapaDeRegiones(
+            mapa, PanelMapa,
+            [](int x, int y) {
+                if (x < 1 || x > 281 || y < 1 || y > 196) return -1;
+                return std::max(0, RegionEnMapa(Enlace::actual(), x, y));
+            },
+            [](int region) {
+                return region >= 1 && region <= 19 ? NombreRegionMapa(Enlace::actual(), region) : QString();
+            },
+            this);
+        MapaUni->PonerRotulo(Enlace::actual().AnchoRotuloMapa, QPoint(0, 130));
+        connect(MapaUni, &MapaDeRegiones::Movido, this, [](int region) { Enlace::actual().RegionMapa = region; });
+        connect(MapaUni, &MapaDeRegiones::Pulsado, this, [this](int) { mapaClick(); });
     }
     if (Panelinicio) {
         Panelinicio->setMouseTracking(true);
@@ -170,24 +187,15 @@ void TForm1::BotMenuUniClick() {
     Mostrar(PanelEstrellas, true);
     Mostrar(mapa, true);
     Mostrar(PanelSel, true);
+    // The title waits for a place to be chosen; no earlier sheet's name stays over the map.
+    if (PanelSelTit) PanelSelTit->clear();
     Mostrar(PanelSelTit, true);
     Mostrar(BotRetroceder, true);
     if (ListSel) ListSel->setCursor(Qt::PointingHandCursor);
 }
 
 void TForm1::mapaMouseMove(int x, int y) {
-    if (x < 1 || x > 281 || y < 1 || y > 196) return;
-    Enlace& e = Enlace::actual();
-    if (PanelMapa) {
-        PanelMapa->move(x, y + 130);
-        if (e.AnchoRotuloMapa > 0) PanelMapa->setFixedWidth(e.AnchoRotuloMapa);
-        PanelMapa->show();
-        PanelMapa->raise();
-    }
-    e.RegionMapa = RegionEnMapa(e, x, y);
-    const bool region = e.RegionMapa >= 1 && e.RegionMapa <= 19;
-    if (PanelMapa) PanelMapa->setText(region ? NombreRegionMapa(e, e.RegionMapa) : QString());
-    if (mapa) mapa->setCursor(region ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    if (MapaUni) MapaUni->Encima(QPoint(x, y));
 }
 
 void TForm1::PanelinicioMouseMove() { Mostrar(PanelMapa, false); }
@@ -445,10 +453,14 @@ void TForm1::BotRetrocederClick() {
             Mostrar(mapa, true);
             return;
         }
-        oculta({BotIntUni, BotImprimir, BotUni, BotReq, BotSal, BotDoblesCar, BotPonde, BotCorte, BotImprimirN});
+        // Every button of the degree sheet goes (the masters one too), and the
+        // title of the last sheet or table with it.
+        oculta({BotIntUni, BotImprimir, BotUni, BotReq, BotSal, BotDoblesCar, BotPonde, BotCorte, BotImprimirN,
+                BotMaster});
         Mostrar(PanelMenu, true);
         oculta({PanelSel, PanelSelTit, PanelCarSel, ListSel, GridNotas, RichSalidas, BotRetroceder, ListComunidad,
                 mapa, PanelEstrellas});
+        if (PanelSelTit) PanelSelTit->clear();
         if (ListSel) ListSel->clear();
         VistaUniversidades = false;
         return;

@@ -1,11 +1,13 @@
 #include "guidance/itinerarios.h"
 
+#include "core/ayuda_chica.h"
 #include "core/formas.h"
 
 #include "core/aviso.h"
 #include "core/enlace.h"
 #include "core/escritura.h"
-#include "core/principal.h"
+#include "core/dibujos_compartidos.h"
+#include "core/principal_datos.h"
 #include "core/ventanas.h"
 #include "platform/botondegradado.h"
 #include "platform/dialogos.h"
@@ -183,7 +185,9 @@ TForm2::TForm2(QWidget* parent) : VentanaBase(parent) {
     TimerAyuda = new QTimer(this);
     TimerAyuda->setObjectName(QStringLiteral("TimerAyuda"));
     TimerAyuda->setInterval(kIntervaloAyuda);
-    connect(TimerAyuda, &QTimer::timeout, this, &TForm2::TimerAyudaTimer);
+    QList<QLabel*> lineasAyuda;
+    for (int i = 1; i <= 8; ++i) lineasAyuda << LabelAyu[i];
+    Ayuda = new AyudaChica(payuda, lineasAyuda, chica, TimerAyuda, this);
 
     connect(botCuestio, &QPushButton::clicked, this, &TForm2::botCuestioClick);
     connect(BotCuestio1, &QPushButton::clicked, this, &TForm2::BotCuestio1Click);
@@ -345,16 +349,12 @@ void TForm2::VolverMenuItinerarios() {
 // Help panel
 
 void TForm2::MostrarAyuda(int tema) {
+    // Every topic is typed from its first line.
     const Enlace& e = Enlace::actual();
-    for (int i = 1; i <= 8; ++i) {
-        LabelAyu[i]->setText(QString());
-        ColorLetra(LabelAyu[i], Qt::black);
-        LabelAyu[i]->setFont(Letra(e.FuenteGeneral, 10 + e.AjusteFuente));
-    }
     TextosAyuda(tema);
-    TimerAyuda->start();
-    payuda->show();
-    payuda->raise();
+    QStringList lineas;
+    for (int i = 1; i <= 8; ++i) lineas << LineasAyuda[i];
+    Ayuda->Empezar(lineas, Letra(e.FuenteGeneral, 10 + e.AjusteFuente));
 }
 
 void TForm2::TextosAyuda(int tema) {
@@ -370,33 +370,7 @@ void TForm2::TextosAyuda(int tema) {
     }
 }
 
-void TForm2::TimerAyudaTimer() {
-    Enlace& e = Enlace::actual();
-    if (e.Liberado()) {
-        TimerAyuda->stop();
-        return;
-    }
-    ++e.PasoAyuda;
-    if (e.PasoAyuda > 8) {
-        TimerAyuda->stop();
-        e.PasoAyuda = 0;
-        e.PasoAyuda2 = 0;
-        return;
-    }
-    if (e.PasoAyuda < 1) return;
-    // Controls 1..8 of the panel are its labels, in order; the picture comes after.
-    ++e.PasoAyuda2;
-    if (e.PasoAyuda2 < 1 || e.PasoAyuda2 > 8) return;
-    if (const Tform0* principal = ventanas().Ventana<Tform0>(IdVentana::Principal)) {
-        const QImage cuadro = principal->ImageList1.value(e.PasoAyuda2 - 1);
-        if (!cuadro.isNull()) {
-            e.BitmapAyuda = cuadro;
-            chica->setPixmap(QPixmap::fromImage(cuadro));
-        }
-    }
-    LabelAyu[e.PasoAyuda]->setText(LineasAyuda[e.PasoAyuda2]);
-    LabelAyu[e.PasoAyuda]->adjustSize();
-}
+void TForm2::TimerAyudaTimer() { Ayuda->Tic(); }
 
 // ---------------------------------------------------------------------------
 // The questionnaire
@@ -583,10 +557,8 @@ void TForm2::ListresCuesDrawItem(QPainter& lienzo, int indice, const QRect& rect
     lienzo.drawText(QRect(rect.left() + 24, rect.top() + 2, rect.width() - 24, rect.height() - 2),
                     Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, texto);
     if (!ResultadosCompletosVisibles) return;
-    const Tform0* principal = ventanas().Ventana<Tform0>(IdVentana::Principal);
-    if (!principal) return;
     auto icono = [&](int itinerario, int x1, int x2) {
-        const QImage dibujo = principal->ImageListIconos.value(IconoItinerario(itinerario));
+        const QImage dibujo = dibujos::IconosFamilias().value(IconoItinerario(itinerario));
         if (dibujo.isNull()) return;
         lienzo.drawImage(QRect(QPoint(x1, rect.top()), QPoint(x2, rect.bottom())), dibujo);
     };

@@ -14,6 +14,7 @@
 
 #include <memory>
 
+class AyudaChica;
 class QCloseEvent;
 class QKeyEvent;
 class QLabel;
@@ -137,6 +138,7 @@ public:
     QListWidget* List_Sel = nullptr;
     QPushButton* BotCerrarV = nullptr;
     QTimer* TimerAyuda = nullptr;
+    AyudaChica* Ayuda = nullptr;  // the girl typing LineasAyuda on LabelAyu1..8, ticked by TimerAyuda
     QPushButton* BotonCancelar = nullptr;  // the button Esc activates
 
 protected:

@@ -9,6 +9,7 @@
 #include "core/asistente.h"
 #include "core/aviso.h"
 #include "core/bienvenidaU.h"
+#include "core/dibujos_compartidos.h"
 #include "core/enlace.h"
 #include "core/principal.h"
 #include "core/ventanas.h"
@@ -183,11 +184,11 @@ TEST_F(PruebaPrincipal, EtiquetasConSusTextosSitiosLetrasYColores) {
     EXPECT_TRUE(E().MenuGMAnimado);
     EXPECT_FALSE(E().ModoAsistente);
     EXPECT_EQ(E().AjusteFuente, QGuiApplication::primaryScreen()->logicalDotsPerInch() > 100 ? -2 : 0);
-    EXPECT_EQ(E().BitmapFigura.size(), f.ImageList1[0].size());
+    EXPECT_EQ(E().BitmapFigura.size(), dibujos::CuadrosAndar()[0].size());
     // The window's pictures.
-    EXPECT_EQ(f.ImageList1.size(), 8);
+    EXPECT_EQ(dibujos::CuadrosAndar().size(), 8);
     EXPECT_EQ(f.ImageListPuerta.size(), 5);
-    EXPECT_EQ(f.ImageListIconos.size(), 43);
+    EXPECT_EQ(dibujos::IconosFamilias().size(), 43);
     EXPECT_TRUE(mensajes.textos.isEmpty()) << mensajes.textos.join(" | ").toStdString();
 }
 
@@ -273,7 +274,7 @@ TEST_F(PruebaPrincipal, ElPaseoYElBocadilloTicATic) {
     ASSERT_TRUE(Arrancar(c));
     Tform0& f = F();
     EXPECT_EQ(f.anda->pos(), QPoint(50, 235));
-    EXPECT_EQ(f.anda->size(), f.ImageList1[0].size());
+    EXPECT_EQ(f.anda->size(), dibujos::CuadrosAndar()[0].size());
     EXPECT_TRUE(f.Bocadillo1->isHidden());
     for (int i = 1; i <= 13; ++i) {
         f.pilotoTimer();
@@ -284,7 +285,7 @@ TEST_F(PruebaPrincipal, ElPaseoYElBocadilloTicATic) {
     EXPECT_TRUE(f.LabelCarreras->toolTip().isEmpty());
     f.pilotoTimer();  // the fourteenth tick: frame 7, and the walk is over
     EXPECT_EQ(f.anda->pos(), QPoint(162, 235));
-    EXPECT_EQ(f.anda->pixmap().toImage(), f.ImageList1[7].convertToFormat(f.anda->pixmap().toImage().format()));
+    EXPECT_EQ(f.anda->pixmap().toImage(), dibujos::CuadrosAndar()[7].convertToFormat(f.anda->pixmap().toImage().format()));
     EXPECT_FALSE(f.piloto->isActive());
     EXPECT_TRUE(f.TimerTexto->isActive());
     EXPECT_FALSE(f.Bocadillo1->isHidden());
@@ -816,7 +817,7 @@ TEST_F(PruebaPrincipal, LaCeldaDelTituloLlevaElIconoDeSuFamilia) {
     esperado.fill(QColor(0xFF, 0xFB, 0xEA));
     {
         QPainter p(&esperado);
-        p.drawImage(QPoint(0, 3), f.ImageListIconos[1]);
+        p.drawImage(QPoint(0, 3), dibujos::IconosFamilias()[1]);
     }
     EXPECT_EQ(celda.copy(0, 0, 30, 30), esperado.copy(0, 0, 30, 30));
     // A course without a family draws no icon.

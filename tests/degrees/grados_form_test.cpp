@@ -9,6 +9,7 @@
 #include "core/aviso.h"
 #include "core/principal.h"
 #include "core/ventanas.h"
+#include "core/panel_deslizante.h"
 #include "degrees/grados.h"
 #include "degrees/navegador_datos.h"
 #include "platform/aplicacion.h"
@@ -185,7 +186,7 @@ TEST_F(Ventana, ThePanelSlidesOpenTenPixelsATick) {
     }
     EXPECT_EQ(tics, 52);
     for (int k = 0; k < 52; ++k) EXPECT_EQ(alturas[static_cast<std::size_t>(k)], 10 * k) << k;
-    EXPECT_EQ(f->AltoPanelActual, 0);
+    EXPECT_EQ(f->DeslizadorSel->AltoActual(), 0);
     // Opened again, it keeps its 510 pixels.
     f->DeslizarPanel(f->PanelSel, 1);
     while (f->TimerSlide->isActive()) f->TimerSlideTimer();

@@ -9,6 +9,8 @@
 
 #include "app/arranque.h"
 #include "core/aviso.h"
+#include "core/ayuda_chica.h"
+#include "core/dibujos_compartidos.h"
 #include "core/enlace.h"
 #include "core/principal.h"
 #include "core/ventanas.h"
@@ -326,8 +328,6 @@ TEST_F(PruebaVentanaItinerarios, LaChicaEscribeUnaLineaCadaTic) {
     CarpetaPrueba c;
     ASSERT_TRUE(Arrancar(c));
     TForm2& f = F();
-    E().PasoAyuda = 0;
-    E().PasoAyuda2 = 0;
     f.MostrarAyuda(31);
     EXPECT_TRUE(f.TimerAyuda->isActive());
     EXPECT_FALSE(f.payuda->isHidden());
@@ -336,12 +336,11 @@ TEST_F(PruebaVentanaItinerarios, LaChicaEscribeUnaLineaCadaTic) {
     EXPECT_EQ(f.LabelAyu[1]->text(), QStringLiteral("T207"));
     EXPECT_EQ(f.LabelAyu[2]->text(), QStringLiteral("T208"));
     EXPECT_EQ(f.LabelAyu[3]->text(), QString());
-    EXPECT_EQ(E().PasoAyuda, 2);
-    EXPECT_EQ(E().BitmapAyuda.size(), ventanas().Ventana<Tform0>(IdVentana::Principal)->ImageList1.value(1).size());
+    EXPECT_EQ(f.Ayuda->Paso(), 2);
+    EXPECT_EQ(E().BitmapAyuda.size(), dibujos::CuadrosAndar().value(1).size());
     EXPECT_EQ(TerminarAyuda(), (QStringList{"T207", "T208", "T209", "T210", "T211", "T212", "", ""}));
     EXPECT_FALSE(f.TimerAyuda->isActive());
-    EXPECT_EQ(E().PasoAyuda, 0);
-    EXPECT_EQ(E().PasoAyuda2, 0);
+    EXPECT_EQ(f.Ayuda->Paso(), 0);
     EXPECT_FALSE(f.payuda->isHidden());
     // Topic 30 types the same lines again; 32 and 20 have their own.
     f.MostrarAyuda(30);
@@ -351,6 +350,24 @@ TEST_F(PruebaVentanaItinerarios, LaChicaEscribeUnaLineaCadaTic) {
     EXPECT_EQ(TerminarAyuda(), (QStringList{"T213", "T214", "T215", "T216", "T217", "T218", "T219", "T220"}));
     f.MostrarAyuda(20);
     EXPECT_EQ(TerminarAyuda(), (QStringList{"T22", "T23", "T24", "T25", "T26", "T27", "T28", ""}));
+}
+
+// A topic that starts while another is being typed is typed from its first line
+// on the first label; the count belongs to the window, not to the shared data.
+TEST_F(PruebaVentanaItinerarios, UnTemaNuevoEmpiezaPorSuPrimeraLinea) {
+    CarpetaPrueba c;
+    ASSERT_TRUE(Arrancar(c));
+    TForm2& f = F();
+    f.MostrarAyuda(31);
+    for (int k = 0; k < 3; ++k) f.TimerAyudaTimer();
+    ASSERT_EQ(f.LabelAyu[3]->text(), QStringLiteral("T209"));
+    E().PasoAyuda = 5;  // what another window's help did leaves this one alone
+    f.MostrarAyuda(32);
+    EXPECT_EQ(f.Ayuda->Paso(), 0);
+    for (int i = 1; i <= 8; ++i) EXPECT_EQ(f.LabelAyu[i]->text(), QString()) << i;
+    f.TimerAyudaTimer();
+    EXPECT_EQ(f.LabelAyu[1]->text(), QStringLiteral("T213"));
+    EXPECT_EQ(TerminarAyuda(), (QStringList{"T213", "T214", "T215", "T216", "T217", "T218", "T219", "T220"}));
 }
 
 TEST_F(PruebaVentanaItinerarios, LaRejillaYSusRespuestas) {
@@ -666,7 +683,7 @@ TEST_F(PruebaVentanaItinerarios, LaListaDibujadaConMarcoIconosYColores) {
     const qreal escala = arriba.devicePixelRatio();
     arriba = arriba.scaled(qRound(arriba.width() / escala), qRound(arriba.height() / escala));
     EXPECT_TRUE(hayRojizo(arriba, QRect(0, 50, 3, 60)));
-    const QImage icono = ventanas().Ventana<Tform0>(IdVentana::Principal)->ImageListIconos.value(IconoItinerario(1));
+    const QImage icono = dibujos::IconosFamilias().value(IconoItinerario(1));
     ASSERT_FALSE(icono.isNull());
     const QRect fila10 = f.ListresCues->visualItemRect(f.ListresCues->item(9));
     // The icon's own colours (not white) fill part of that span; an empty line's

@@ -1,0 +1,65 @@
+#include "core/ayuda_chica.h"
+
+#include "core/dibujos_compartidos.h"
+#include "core/enlace.h"
+#include "core/formas.h"
+
+#include <QLabel>
+#include <QPixmap>
+#include <QTimer>
+
+AyudaChica::AyudaChica(QWidget* panel, const QList<QLabel*>& etiquetas, QLabel* chica, QTimer* temporizador,
+                       QObject* padre)
+    : QObject(padre), panel_(panel), chica_(chica), temporizador_(temporizador) {
+    for (QLabel* l : etiquetas) etiquetas_ << QPointer<QLabel>(l);
+    if (temporizador_) connect(temporizador_, &QTimer::timeout, this, &AyudaChica::Tic);
+}
+
+bool AyudaChica::Escribiendo() const { return temporizador_ && temporizador_->isActive(); }
+
+void AyudaChica::Empezar(const QStringList& lineas, const QFont& letra) {
+    lineas_ = lineas;
+    paso_ = 0;
+    for (QLabel* l : etiquetas_) {
+        if (!l) continue;
+        l->setText(QString());
+        ColorLetra(l, Qt::black);
+        l->setFont(letra);
+    }
+    if (temporizador_) temporizador_->start();
+    if (panel_) {
+        panel_->show();
+        panel_->raise();
+    }
+}
+
+void AyudaChica::Parar() {
+    if (temporizador_) temporizador_->stop();
+}
+
+void AyudaChica::Tic() {
+    // Nothing is typed over released shared data.
+    if (!Enlace::hayActual() || Enlace::actual().Liberado()) {
+        Parar();
+        return;
+    }
+    ++paso_;
+    if (paso_ > etiquetas_.size()) {
+        Parar();
+        paso_ = 0;
+        return;
+    }
+    const QList<QImage>& cuadros = dibujos::CuadrosAndar();
+    const QImage cuadro = cuadros.value((paso_ - 1) % std::max<qsizetype>(1, cuadros.size()));
+    if (!cuadro.isNull() && chica_) {
+        Enlace::actual().BitmapAyuda = cuadro;
+        chica_->setPixmap(QPixmap::fromImage(cuadro));
+    }
+    QLabel* etiqueta = etiquetas_[paso_ - 1];
+    if (!etiqueta) return;
+    etiqueta->setText(lineas_.value(paso_ - 1));
+    // The label takes the width its line needs, so no line is cut on screen.
+    etiqueta->adjustSize();
+    if (panel_ && etiqueta->parentWidget() == panel_ && etiqueta->geometry().right() >= panel_->width())
+        panel_->resize(etiqueta->geometry().right() + 4, panel_->height());
+}

@@ -1,0 +1,48 @@
+// Clicks and pointer moves as a pupil makes them: at a point on the screen,
+// delivered to whatever widget lies there (a label over a map or a panel over a
+// button takes the event, and the test sees it), never by calling a handler.
+#pragma once
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QPoint>
+#include <QString>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace raton {
+
+// The screen point of a point of a widget (its centre by default).
+inline QPoint EnPantalla(const QWidget* w, QPoint punto = QPoint(-1, -1)) {
+    if (punto == QPoint(-1, -1)) punto = w->rect().center();
+    return w->mapToGlobal(punto);
+}
+
+// The widget at a screen point, looked up as the mouse finds it: the top window
+// there, then its deepest visible child at that point that takes mouse events.
+inline QWidget* En(const QPoint& global) { return QApplication::widgetAt(global); }
+
+// A left click at a screen point; returns the widget that took it (nullptr: none).
+inline QWidget* Clic(const QPoint& global, Qt::MouseButton boton = Qt::LeftButton) {
+    QWidget* w = En(global);
+    if (!w) return nullptr;
+    QTest::mouseClick(w, boton, Qt::NoModifier, w->mapFromGlobal(global));
+    QCoreApplication::processEvents();
+    return w;
+}
+// A click at a point of a widget, through the screen (the widget there may be another).
+inline QWidget* Clic(const QWidget* w, QPoint punto = QPoint(-1, -1)) { return Clic(EnPantalla(w, punto)); }
+
+// The pointer moved to a screen point; returns the widget under it.
+inline QWidget* Mover(const QPoint& global) {
+    QWidget* w = En(global);
+    if (!w) return nullptr;
+    QTest::mouseMove(w, w->mapFromGlobal(global));
+    QCoreApplication::processEvents();
+    return w;
+}
+inline QWidget* Mover(const QWidget* w, QPoint punto = QPoint(-1, -1)) { return Mover(EnPantalla(w, punto)); }
+
+}  // namespace raton

@@ -1,0 +1,259 @@
+// The screen components the windows share: the sliding result panel, the help
+// girl typing her lines, and the region map with its hover label and stars.
+#include "comun/raton.h"
+
+#include "core/ayuda_chica.h"
+#include "core/dibujos_compartidos.h"
+#include "core/enlace.h"
+#include "core/mapa_de_regiones.h"
+#include "core/panel_deslizante.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// --- the sliding panel -----------------------------------------------------------
+
+struct Deslizamiento {
+    QWidget ventana;
+    QWidget* panel = new QWidget(&ventana);
+    QTimer* reloj = new QTimer(&ventana);
+    std::unique_ptr<PanelDeslizante> d;
+    explicit Deslizamiento(int alto) {
+        panel->setGeometry(0, 0, 100, alto);
+        d = std::make_unique<PanelDeslizante>(panel, reloj, 10);
+    }
+    std::vector<int> Hasta(int maximo = 200) {
+        std::vector<int> r;
+        while (reloj->isActive() && static_cast<int>(r.size()) < maximo) {
+            d->Tic();
+            r.push_back(panel->height());
+        }
+        return r;
+    }
+};
+
+TEST(PanelDeslizante, CreceDiezPixelesPorTicHastaSuAltoDisenado) {
+    struct Caso { int alto, final, tics; };
+    for (const Caso& c : {Caso{505, 510, 52}, Caso{500, 500, 51}, Caso{7, 10, 2}, Caso{0, 0, 1}}) {
+        Deslizamiento s(c.alto);
+        s.d->Abrir();
+        EXPECT_FALSE(s.panel->isHidden());
+        EXPECT_EQ(s.panel->height(), 0);
+        const std::vector<int> alturas = s.Hasta();
+        ASSERT_EQ(static_cast<int>(alturas.size()), c.tics) << c.alto;
+        for (int k = 0; k < c.tics; ++k) EXPECT_EQ(alturas[static_cast<std::size_t>(k)], 10 * k) << c.alto << " " << k;
+        EXPECT_EQ(s.panel->height(), c.final) << c.alto;
+        EXPECT_FALSE(s.d->Deslizando());
+    }
+}
+
+// Opened again in the middle of a slide (a second click), the panel starts over and
+// still ends at its designed height, not at the height it had reached.
+TEST(PanelDeslizante, AbiertoDeNuevoAMitadAcabaEnSuAlto) {
+    Deslizamiento s(505);
+    s.d->Abrir();
+    for (int k = 0; k < 20; ++k) s.d->Tic();
+    ASSERT_EQ(s.panel->height(), 190);
+    s.d->Abrir();
+    EXPECT_EQ(s.panel->height(), 0);
+    s.Hasta();
+    EXPECT_EQ(s.panel->height(), 510);
+    // Closed mid-slide: hidden, the timer stopped, and the next opening ends whole too.
+    s.d->Abrir();
+    for (int k = 0; k < 5; ++k) s.d->Tic();
+    s.d->Cerrar();
+    EXPECT_TRUE(s.panel->isHidden());
+    EXPECT_FALSE(s.reloj->isActive());
+    s.d->Abrir();
+    s.Hasta();
+    EXPECT_EQ(s.panel->height(), 510);
+}
+
+TEST(PanelDeslizante, UnPanelQueYaNoEstaParaElReloj) {
+    Deslizamiento s(100);
+    s.d->Abrir();
+    delete s.panel;
+    s.d->Tic();  // nothing to resize: no crash, and the timer stops
+    EXPECT_FALSE(s.reloj->isActive());
+}
+
+// --- the help girl ---------------------------------------------------------------
+
+struct Ayuda {
+    Enlace e;
+    Enlace* anterior = Enlace::hayActual() ? &Enlace::actual() : nullptr;
+    QWidget ventana;
+    QWidget* panel = new QWidget(&ventana);
+    QLabel* chica = new QLabel(panel);
+    QTimer* reloj = new QTimer(&ventana);
+    QList<QLabel*> etiquetas;
+    std::unique_ptr<AyudaChica> a;
+    explicit Ayuda(int lineas) {
+        Enlace::establecer(&e);
+        panel->setGeometry(0, 0, 217, 305);
+        for (int i = 0; i < lineas; ++i) {
+            auto* l = new QLabel(panel);
+            l->setGeometry(i < 5 ? 27 : 80, 10 + 24 * i, i < 5 ? 185 : 135, 22);
+            etiquetas << l;
+        }
+        a = std::make_unique<AyudaChica>(panel, etiquetas, chica, reloj);
+    }
+    ~Ayuda() { Enlace::establecer(anterior); }
+    QStringList Textos() const {
+        QStringList r;
+        for (const QLabel* l : etiquetas) r << l->text();
+        return r;
+    }
+};
+
+TEST(AyudaChica, UnaLineaPorTicYUnCuadroDeLaFigura) {
+    Ayuda h(8);
+    h.a->Empezar({"uno", "dos", "tres"}, QFont());
+    EXPECT_TRUE(h.reloj->isActive());
+    EXPECT_FALSE(h.panel->isHidden());
+    h.a->Tic();
+    h.a->Tic();
+    EXPECT_EQ(h.Textos(), (QStringList{"uno", "dos", "", "", "", "", "", ""}));
+    EXPECT_EQ(h.a->Paso(), 2);
+    EXPECT_EQ(h.chica->pixmap().toImage(),
+              dibujos::CuadrosAndar().value(1).convertToFormat(h.chica->pixmap().toImage().format()));
+    for (int k = 0; k < 7; ++k) h.a->Tic();
+    EXPECT_FALSE(h.reloj->isActive());
+    EXPECT_EQ(h.a->Paso(), 0);
+    EXPECT_EQ(h.Textos(), (QStringList{"uno", "dos", "tres", "", "", "", "", ""}));
+}
+
+// Two windows' girls count apart, and a new topic types from its first line.
+TEST(AyudaChica, CadaAyudaCuentaLaSuyaYUnTemaNuevoEmpiezaDeNuevo) {
+    Ayuda h(8);
+    QWidget otra;
+    auto* etiqueta = new QLabel(&otra);
+    QTimer reloj2;
+    AyudaChica segunda(&otra, {etiqueta}, nullptr, &reloj2);
+    h.a->Empezar({"a1", "a2", "a3", "a4"}, QFont());
+    segunda.Empezar({"b1"}, QFont());
+    h.a->Tic();
+    h.a->Tic();
+    segunda.Tic();
+    EXPECT_EQ(h.a->Paso(), 2);
+    EXPECT_EQ(segunda.Paso(), 1);
+    h.a->Empezar({"c1", "c2"}, QFont());
+    EXPECT_EQ(h.Textos(), (QStringList{"", "", "", "", "", "", "", ""}));
+    h.a->Tic();
+    EXPECT_EQ(h.etiquetas[0]->text(), QStringLiteral("c1"));
+}
+
+// A long line is shown whole: its label and the panel grow to hold it.
+TEST(AyudaChica, UnaLineaLargaNoSeCorta) {
+    Ayuda h(8);
+    const QString larga = QStringLiteral("para elegir bien tu camino y guardarlo");
+    QStringList lineas(7, QStringLiteral("x"));
+    lineas << larga;
+    h.a->Empezar(lineas, QFont(QStringLiteral("Arial"), 10));
+    for (int k = 0; k < 8; ++k) h.a->Tic();
+    QLabel* l = h.etiquetas[7];
+    EXPECT_EQ(l->text(), larga);
+    EXPECT_GE(l->contentsRect().width(), l->fontMetrics().horizontalAdvance(larga));
+    EXPECT_LE(l->geometry().right(), h.panel->width() - 1);
+}
+
+TEST(AyudaChica, NoEscribeSobreDatosLiberados) {
+    Ayuda h(8);
+    h.a->Empezar({"uno"}, QFont());
+    h.e.LiberarDatos();
+    h.a->Tic();
+    EXPECT_FALSE(h.reloj->isActive());
+    EXPECT_EQ(h.etiquetas[0]->text(), QString());
+}
+
+// --- the region map --------------------------------------------------------------
+
+// A 200 x 100 map: region 1 on the left half, region 2 on the right; below y 80
+// the map does not answer.
+struct Mapa {
+    QWidget ventana;
+    QLabel* mapa = new QLabel(&ventana);
+    QLabel* rotulo = new QLabel(&ventana);
+    std::unique_ptr<MapaDeRegiones> m;
+    Mapa() {
+        ventana.resize(400, 300);
+        mapa->setGeometry(10, 10, 200, 100);
+        rotulo->setGeometry(0, 0, 50, 20);
+        rotulo->setAutoFillBackground(true);
+        m = std::make_unique<MapaDeRegiones>(
+            mapa, rotulo, [](int x, int y) { return y >= 80 ? -1 : (x < 100 ? 1 : 2); },
+            [](int r) { return r == 1 ? QStringLiteral("Madrid (Comunidad de)") : QStringLiteral("Murcia"); });
+        m->PonerRotulo(50, QPoint(10, 10));
+        QImage im(200, 100, QImage::Format_RGB32);
+        im.fill(Qt::white);
+        m->PonerImagen(im);
+        ventana.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&ventana));
+    }
+};
+
+// The hover label lies under the pointer, yet a real click there reaches the map.
+TEST(MapaDeRegiones, ElRotuloNoSeQuedaConElClic) {
+    Mapa p;
+    QSignalSpy pulsado(p.m.get(), &MapaDeRegiones::Pulsado);
+    const QPoint punto(40, 30);
+    EXPECT_EQ(raton::Mover(p.mapa, punto), p.mapa);
+    ASSERT_FALSE(p.rotulo->isHidden());
+    EXPECT_EQ(p.rotulo->pos(), punto + QPoint(10, 10));  // in the map's parent
+    // Move the label right under the pointer, as it is on the degrees window.
+    p.m->PonerRotulo(50, p.mapa->pos() - QPoint(2, 2));
+    raton::Mover(p.mapa, punto);
+    ASSERT_TRUE(p.rotulo->geometry().contains(p.mapa->pos() + punto));
+    EXPECT_EQ(raton::Clic(p.mapa, punto), p.mapa);
+    ASSERT_EQ(pulsado.count(), 1);
+    EXPECT_EQ(pulsado.at(0).at(0).toInt(), 1);
+}
+
+TEST(MapaDeRegiones, ElNombreEnteroYSoloDondeElMapaResponde) {
+    Mapa p;
+    QSignalSpy movido(p.m.get(), &MapaDeRegiones::Movido);
+    EXPECT_EQ(p.m->Encima(QPoint(20, 20)), 1);
+    const QString nombre = QStringLiteral("Madrid (Comunidad de)");
+    EXPECT_EQ(p.rotulo->text(), nombre);
+    EXPECT_GE(p.rotulo->contentsRect().width(), p.rotulo->fontMetrics().horizontalAdvance(nombre));
+    EXPECT_EQ(p.rotulo->pos(), QPoint(30, 30));
+    EXPECT_EQ(p.m->Encima(QPoint(150, 20)), 2);
+    EXPECT_EQ(p.rotulo->text(), QStringLiteral("Murcia"));
+    EXPECT_EQ(p.rotulo->width(), 50);  // the least width holds a short name
+    // A point the map does not answer changes nothing.
+    EXPECT_EQ(p.m->Encima(QPoint(20, 90)), 2);
+    EXPECT_EQ(p.rotulo->pos(), QPoint(160, 30));
+    EXPECT_EQ(movido.count(), 2);
+    p.m->Fuera();
+    EXPECT_TRUE(p.rotulo->isHidden());
+}
+
+TEST(MapaDeRegiones, LasEstrellasParpadeanConSuReloj) {
+    Mapa p;
+    QTimer reloj;
+    const QImage limpio = p.m->Mostrada();
+    p.m->PonerEstrellas({QPoint(50, 50)}, &reloj);
+    EXPECT_TRUE(reloj.isActive());
+    EXPECT_TRUE(p.m->EstrellasVisibles());
+    EXPECT_NE(p.m->Mostrada().pixelColor(50, 50), limpio.pixelColor(50, 50));
+    EXPECT_EQ(p.m->Mostrada().pixelColor(150, 50), limpio.pixelColor(150, 50));
+    p.m->Tic();
+    EXPECT_FALSE(p.m->EstrellasVisibles());
+    EXPECT_EQ(p.m->Mostrada(), limpio);
+    p.m->Tic();
+    EXPECT_TRUE(p.m->EstrellasVisibles());
+    p.m->PonerEstrellas({}, &reloj);
+    EXPECT_FALSE(reloj.isActive());
+    EXPECT_EQ(p.m->Mostrada(), limpio);
+}
+
+}  // namespace
