@@ -239,10 +239,11 @@ void Tform0::CrearControles() {
     LabelAsistente = contenido->findChild<QLabel*>(QStringLiteral("LabelAsistente"));
 
     ImageDejar = Control<QLabel>(contenido, "ImageDejar");
-    ImageDejar->move(994, 312);
+    ImageDejar->move(kLugarRotulo);
     ImageDejar->setCursor(Qt::PointingHandCursor);
     LabelDejar = Control<QLabel>(contenido, "LabelDejar");
-    LabelDejar->move(1010, 316);
+    LabelDejar->move(kLugarTextoRotulo);
+    LabelDejar->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     LabelDejar->setCursor(Qt::PointingHandCursor);
 
     BotRetroce = BotonComun(contenido, "BotRetroce", QRect(544, 312, 100, 30));
@@ -459,7 +460,7 @@ void Tform0::FormCreate() {
             l->setGeometry(lugar.izquierda, lugar.arriba, lugar.ancho, std::max(20, l->heightForWidth(lugar.ancho)));
         }
         LabelDejar->setText(TextoControlPrincipal(e, QStringLiteral("LabelDejar")));
-        LabelDejar->adjustSize();
+        LabelDejar->setGeometry(LugarTextoRotulo(ImageDejar->size(), LabelDejar->sizeHint()));
         ColorEtiqueta(LabelDejar, ColorWin(0xFF0000));
         PonerPista(LabelDejar, PistaControlPrincipal(e, QStringLiteral("LabelDejar")));
         PonerPista(ImageDejar, PistaControlPrincipal(e, QStringLiteral("ImageDejar")));

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <array>
 
 // ---------------------------------------------------------------------------
@@ -52,6 +53,14 @@ int ItinerarioDeIcono(int indice) {
     for (int k = 1; k <= kNumItinerariosIcono; ++k)
         if (kIconosItinerario[static_cast<std::size_t>(k)] == indice) return k;
     return 0;
+}
+
+// ---------------------------------------------------------------------------
+// The leave-school sign
+
+QRect LugarTextoRotulo(QSize dibujo, QSize texto) {
+    const int margen = kLugarTextoRotulo.x() - kLugarRotulo.x();
+    return QRect(kLugarTextoRotulo, QSize(std::max(dibujo.width() - 2 * margen, texto.width()), texto.height()));
 }
 
 // ---------------------------------------------------------------------------

@@ -42,6 +42,17 @@ int IconoItinerario(int itinerario);
 int ItinerarioDeIcono(int indice);
 
 // ---------------------------------------------------------------------------
+// The leave-school sign: its picture and, over it, its caption.
+
+constexpr QPoint kLugarRotulo(994, 312);
+constexpr QPoint kLugarTextoRotulo(1010, 316);
+
+// Where the caption goes: at its place, as wide as the picture less the caption's
+// margin on either side (so a centred text stands in the middle of the sign), wider
+// only when the text needs it, and as tall as the text.
+QRect LugarTextoRotulo(QSize dibujo, QSize texto);
+
+// ---------------------------------------------------------------------------
 // The doors.
 
 // What a door opens once its animation ends.

@@ -164,32 +164,31 @@ QImage Heli() {
 }
 
 QImage Rotulon() {
-    QImage img = Lienzo(150, 100, kPared);
+    // A white board in a dark frame, square to its edges, so no corner of the wall
+    // colour shows over the door behind it. The top is plain: the main window writes
+    // the sign's caption there (kTextoRotulon); the pictogram sits below it.
+    const int w = 150, h = 100;
+    QImage img = Lienzo(w, h, QColor(40, 40, 50));
     QPainter p(&img);
+    p.fillRect(QRect(2, 2, w - 4, h - 4), Qt::white);
     p.setRenderHint(QPainter::Antialiasing);
-    // a blue information sign with a white rim
-    p.setPen(QPen(QColor(40, 40, 50), 1));
-    p.setBrush(Qt::white);
-    p.drawRoundedRect(QRectF(1.5, 1.5, 147, 97), 9, 9);
     p.setPen(Qt::NoPen);
+    // the pictogram: a blue panel with the school and the way out of its door
+    const QRectF panel(8, 52, w - 16, h - 60);
     p.setBrush(kAzulSenal);
-    p.drawRoundedRect(QRectF(6, 6, 138, 88), 6, 6);
-    // the school: walls, roof, door and a flag
+    p.drawRoundedRect(panel, 5, 5);
     p.setBrush(Qt::white);
-    p.drawRect(QRectF(18, 44, 50, 36));
-    QPolygonF tejado({QPointF(14, 46), QPointF(43, 26), QPointF(72, 46)});
-    p.drawPolygon(tejado);
-    p.drawRect(QRectF(42, 12, 2, 16));
-    p.drawPolygon(QPolygonF({QPointF(44, 12), QPointF(56, 16), QPointF(44, 20)}));
+    p.drawRect(QRectF(18, 70, 34, 18));
+    p.drawPolygon(QPolygonF({QPointF(15, 71), QPointF(35, 58), QPointF(55, 71)}));
+    p.drawRect(QRectF(34, 54, 1.5, 6));
+    p.drawPolygon(QPolygonF({QPointF(35.5, 54), QPointF(42, 56), QPointF(35.5, 58)}));
     p.setBrush(kAzulSenal);
-    p.drawRect(QRectF(36, 58, 14, 22));
-    p.drawRect(QRectF(23, 50, 9, 8));
-    p.drawRect(QRectF(54, 50, 9, 8));
-    // the way out: a bold arrow leaving the door
+    p.drawRect(QRectF(30, 76, 9, 12));
+    p.drawRect(QRectF(21, 74, 6, 5));
+    p.drawRect(QRectF(43, 74, 6, 5));
     p.setBrush(Qt::white);
-    QPolygonF flecha({QPointF(56, 64), QPointF(104, 64), QPointF(104, 52), QPointF(134, 71), QPointF(104, 90),
-                      QPointF(104, 78), QPointF(56, 78)});
-    p.drawPolygon(flecha);
+    p.drawPolygon(QPolygonF({QPointF(56, 78), QPointF(112, 78), QPointF(112, 70), QPointF(134, 81),
+                             QPointF(112, 92), QPointF(112, 84), QPointF(56, 84)}));
     return img;
 }
 

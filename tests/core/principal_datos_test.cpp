@@ -125,6 +125,29 @@ TEST(DibujosPrincipal, CuarentaYTresIconosDistintosYLosCuadrosDeLasFiguras) {
 }
 
 // ---------------------------------------------------------------------------
+// The leave-school sign
+
+TEST(RotuloPrincipal, ElTextoOcupaElAnchoDelDibujoMenosSusMargenes) {
+    struct Caso {
+        const char* nombre;
+        QSize dibujo, texto;
+        QRect esperado;
+    };
+    const Caso casos[] = {
+        // 16 pixels in from the picture's left, as far from its right edge.
+        {"el rótulo de la muestra", {150, 100}, {72, 32}, {1010, 316, 118, 32}},
+        {"un dibujo estrecho", {120, 60}, {40, 16}, {1010, 316, 88, 16}},
+        // A text wider than the sign is not cut: the caption grows to the right.
+        {"un texto más ancho que el dibujo", {120, 60}, {130, 16}, {1010, 316, 130, 16}},
+        {"sin dibujo", {0, 0}, {50, 16}, {1010, 316, 50, 16}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EXPECT_EQ(LugarTextoRotulo(c.dibujo, c.texto), c.esperado);
+    }
+}
+
+// ---------------------------------------------------------------------------
 // Doors and animations
 
 TEST(PuertasPrincipal, TablaDePuertasConSuColumnaFilaYAncla) {
