@@ -116,7 +116,9 @@ TForm2::TForm2(QWidget* parent) : VentanaBase(parent) {
     Gcuestio->setColumnWidth(0, 335);
     Gcuestio->setColumnWidth(1, 95);
     Gcuestio->setColumnWidth(2, 35);
-    Gcuestio->horizontalHeader()->hide();
+    Gcuestio->horizontalHeader()->setSectionsClickable(false);
+    Gcuestio->horizontalHeader()->setHighlightSections(false);
+    Gcuestio->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     Gcuestio->verticalHeader()->hide();
     Gcuestio->setSelectionBehavior(QAbstractItemView::SelectRows);
     Gcuestio->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -256,6 +258,9 @@ void TForm2::FormCreate() {
         const QString centro = QuitarBlancosFinales(e.NombreCentro);
         LabelNom->setText(centro);
         LabelNom->setFont(Letra(e.FuenteGeneral, TamanoLetraCentro(BytesUtf8(centro))));
+        // The label keeps its centre and grows to hold the name at its size.
+        const QSize nom = LabelNom->sizeHint().expandedTo(LabelNom->size());
+        LabelNom->setGeometry(QRect(QPoint(LabelNom->geometry().center().x() - nom.width() / 2, LabelNom->y()), nom));
         ColorLetra(LabelNom, ColorWin(e.ColorEtiquetas));
 
         setWindowTitle(e.Texto(338) + QStringLiteral("  ") + e.NombreCentro);
@@ -404,6 +409,7 @@ void TForm2::EmpezarCuestionario() {
         }
     }
     MostrarAyuda(CortoAprobado ? 30 : 31);
+    Gcuestio->scrollToTop();
 
     NumPreguntas = std::clamp(NumPreguntas, 0, kMaxPreguntas);
     Gcuestio->setRowCount(NumPreguntas + 1);
@@ -426,6 +432,10 @@ void TForm2::EmpezarCuestionario() {
         celda(0, 0, e.Texto(52));
         celda(0, 1, e.Texto(37));
         celda(0, 2, QStringLiteral("Not"));
+        // The heading row stands in the grid's header, which never scrolls and
+        // cannot be selected; row 0 keeps the same texts for whoever reads the grid.
+        Gcuestio->setHorizontalHeaderLabels({e.Texto(52), e.Texto(37), QStringLiteral("Not")});
+        Gcuestio->setRowHidden(0, true);
         if (CortoAprobado) {
             llenarFilas(kPreguntasCorto + 1, e.NumCuestion);
         } else {

@@ -8,6 +8,7 @@
 #include "comun/capas_prueba.h"
 
 #include "app/arranque.h"
+#include "core/ventana_base.h"
 #include "core/ventanas.h"
 #include "platform/aplicacion.h"
 

@@ -5,6 +5,7 @@
 #include "comun/capas_prueba.h"
 #include "comun/carpeta_prueba.h"
 #include "comun/escritura_prueba.h"
+#include "comun/raton.h"
 #include "fixtura_itinerarios.h"
 
 #include "app/arranque.h"
@@ -27,6 +28,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QHeaderView>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -368,6 +370,30 @@ TEST_F(PruebaVentanaItinerarios, UnTemaNuevoEmpiezaPorSuPrimeraLinea) {
     f.TimerAyudaTimer();
     EXPECT_EQ(f.LabelAyu[1]->text(), QStringLiteral("T213"));
     EXPECT_EQ(TerminarAyuda(), (QStringList{"T213", "T214", "T215", "T216", "T217", "T218", "T219", "T220"}));
+}
+
+// The heading row stays over the items however far the grid scrolls, comes back
+// to the top when the questionnaire starts again, and a click on it selects nothing.
+TEST_F(PruebaVentanaItinerarios, LaCabeceraDelCuestionarioQuedaFija) {
+    CarpetaPrueba c;
+    ASSERT_TRUE(Arrancar(c));
+    Puerta(&Tform0::LabelCuesEClick);
+    TForm2& f = F();
+    f.BotCuestio1Click();
+    QHeaderView* cabecera = f.Gcuestio->horizontalHeader();
+    ASSERT_FALSE(cabecera->isHidden());
+    EXPECT_EQ(f.Gcuestio->model()->headerData(0, Qt::Horizontal).toString(), E().Texto(52));
+    EXPECT_TRUE(f.Gcuestio->isRowHidden(0));
+    f.Gcuestio->scrollToBottom();
+    ASSERT_GT(f.Gcuestio->verticalScrollBar()->value(), 0);
+    EXPECT_FALSE(cabecera->isHidden());
+    f.EmpezarCuestionario();
+    EXPECT_EQ(f.Gcuestio->verticalScrollBar()->value(), 0);
+    f.Gcuestio->clearSelection();
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    EXPECT_EQ(raton::Clic(cabecera->viewport()), cabecera->viewport());
+    EXPECT_TRUE(f.Gcuestio->selectedItems().isEmpty());
 }
 
 TEST_F(PruebaVentanaItinerarios, LaRejillaYSusRespuestas) {
