@@ -7,8 +7,10 @@
 // The program's folder is the one that holds varmeta24_25/ (default: this
 // program's own folder). Prints the median and the best time of each load.
 #include "core/enlace.h"
+#include "degrees/busqueda_datos.h"
 #include "degrees/ficha_datos.h"
 #include "degrees/grados_datos.h"
+#include "degrees/pasarelaFP_datos.h"
 #include "degrees/universidades_datos.h"
 #include "guidance/formconsejo_datos.h"
 #include "guidance/itinerarios_datos.h"
@@ -124,6 +126,64 @@ void MostrarVistas(const MedidaVistas& m) {
     std::printf("%-34s mediana %8.3f ms   máximo %8.3f ms   (%d vistas)%s\n", "tabla de universidad, por lugar",
                 m.medianaTabla, m.maximoTabla, m.vistasTabla, m.maximoTabla < limite ? "" : "   ¡más de 5 ms!");
     std::printf("    filas construidas: %ld\n", m.filas);
+}
+
+// The title search over a loaded folder: every key of one to three small letters,
+// the best of three timings per key.
+void MedirBusqueda(const QString& carpeta) {
+    plataforma::MensajesGrabados grabados;
+    plataforma::instalarMensajes(&grabados);
+    auto e = std::make_unique<Enlace>();
+    CargarTodo(*e, carpeta);
+    plataforma::instalarMensajes(nullptr);
+    std::vector<QString> claves;
+    for (char a = 'a'; a <= 'z'; ++a) {
+        claves.push_back(QString(QLatin1Char(a)));
+        for (char b = 'a'; b <= 'z'; ++b) {
+            claves.push_back(QString(QLatin1Char(a)) + QLatin1Char(b));
+            for (char c = 'a'; c <= 'z'; ++c) claves.push_back(QString(QLatin1Char(a)) + QLatin1Char(b) + QLatin1Char(c));
+        }
+    }
+    std::vector<double> ms;
+    long filas = 0;
+    // Each key three times, its best time kept: on a loaded machine a single
+    // timing mostly measures the scheduler.
+    for (const QString& k : claves) {
+        double mejor = 1e9;
+        for (int vez = 0; vez < 3; ++vez) {
+            QElapsedTimer t;
+            t.start();
+            filas += static_cast<long>(BuscarTitulos(*e, k).filas.size());
+            mejor = std::min(mejor, static_cast<double>(t.nsecsElapsed()) / 1e6);
+        }
+        ms.push_back(mejor);
+    }
+    std::vector<std::size_t> orden(ms.size());
+    for (std::size_t i = 0; i < orden.size(); ++i) orden[i] = i;
+    std::sort(orden.begin(), orden.end(), [&](std::size_t a, std::size_t b) { return ms[a] > ms[b]; });
+    std::printf("    las más lentas:");
+    for (std::size_t i = 0; i < 3 && i < orden.size(); ++i)
+        std::printf(" \"%s\" %.3f ms", qPrintable(claves[orden[i]]), ms[orden[i]]);
+    std::printf("\n");
+    std::sort(ms.begin(), ms.end());
+    const double maximo = ms.back();
+    std::printf("%-34s mediana %8.3f ms   máximo %8.3f ms   (%zu claves)%s\n", "búsqueda de títulos",
+                ms[ms.size() / 2], maximo, claves.size(), maximo < 5.0 ? "" : "   ¡más de 5 ms!");
+    std::printf("    filas construidas: %ld\n", filas);
+
+    // The cut-off list of the three thresholds.
+    for (int umbral : {60, 80, 100}) {
+        double mejor = 1e9;
+        long cortes = 0;
+        for (int vez = 0; vez < 3; ++vez) {
+            QElapsedTimer t;
+            t.start();
+            cortes = static_cast<long>(ListarCortes(*e, umbral).size());
+            mejor = std::min(mejor, static_cast<double>(t.nsecsElapsed()) / 1e6);
+        }
+        std::printf("%-28s %3d  %8.3f ms   (%ld grados)%s\n", "notas de corte, umbral", umbral, mejor, cortes,
+                    mejor < 5.0 ? "" : "   ¡más de 5 ms!");
+    }
 }
 
 // --- a folder with every table at its capacity ---------------------------------
@@ -319,6 +379,7 @@ int main(int argc, char** argv) {
     Mostrar("carpeta a plena capacidad", Medir(tmp.path(), veces));
     std::printf("Vistas de grados en la carpeta a plena capacidad (una medida por vista)\n");
     MostrarVistas(MedirVistas(tmp.path()));
+    MedirBusqueda(tmp.path());
     Mostrar("informe de 1500 líneas a PDF", MedirInforme(veces));
     return 0;
 }

@@ -328,6 +328,7 @@ void TForm1::CrearControles() {
     connect(ComboAgru, QOverload<int>::of(&QComboBox::activated), this, [this] { ComboAgruChange(); });
     connect(tree, &QTreeWidget::itemClicked, this, [this] { TreeClick(); });
     connect(ButtonRetroN, &QPushButton::clicked, this, &TForm1::ButtonRetroNClick);
+    ConectarBusqueda();
     tree->setItemDelegate(new DibujoArbol(this, tree));
     connect(BotReq, &QPushButton::clicked, this, &TForm1::BotReqClick);
     connect(BotImprimirN, &QPushButton::clicked, this, &TForm1::BotImprimirNClick);
@@ -696,7 +697,16 @@ void TForm1::ListramasClickFila(int fila) {
     if (fila < 0 || fila > 5) return;
     Enlace& e = Enlace::actual();
     Listramas->setCurrentRow(fila);
-    const std::vector<FilaLista> filas = FilasGrados(e, fila + 1);
+    LlenarListGrados(FilasGrados(e, fila + 1));
+    listgrados->show();
+    Listramas->hide();
+    tree->hide();
+    EnListaRamas = false;
+    listgrados->setFocus();
+}
+
+void TForm1::LlenarListGrados(const std::vector<FilaLista>& filas) {
+    Enlace& e = Enlace::actual();
     std::vector<int> items;
     listgrados->clearContents();
     listgrados->setRowCount(static_cast<int>(filas.size()));
@@ -727,11 +737,6 @@ void TForm1::ListramasClickFila(int fila) {
     e.ItemFilaLista.Asignar(items);
     filaPista_ = -1;
     pistaGrados_.clear();
-    listgrados->show();
-    Listramas->hide();
-    tree->hide();
-    EnListaRamas = false;
-    listgrados->setFocus();
 }
 
 void TForm1::listgradosMouseMove(int fila) {
@@ -755,6 +760,7 @@ void TForm1::listgradosMouseMove(int fila) {
 void TForm1::listgradosMouseUp(int fila, int columna) {
     if (fila < 0 || columna < 0 || fila >= listgrados->rowCount()) return;
     Enlace& e = Enlace::actual();
+    if (fila + 1 > e.ItemFilaLista.Cuenta()) return;  // a row that stands for no degree ("No hay grados")
     listgrados->setCurrentCell(fila, columna);
     ElegirGrado(e.ItemFilaLista.Item(fila + 1));
 }

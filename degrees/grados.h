@@ -102,6 +102,9 @@ public:
     // The image (of ImageList1) a node shows while selected; -1: its own image.
     int ImagenSeleccionada(const QTreeWidgetItem* nodo) const;
     void ButtonRetroNClick();
+    // --- title search: Enter in EditBusTit or BitBusTit fills listgrados with the matches
+    void EditBusTitKeyDown(int tecla);
+    void BitBusTitClick();
     // The hint listgrados shows now (empty: none).
     QString PistaListGrados() const { return pistaGrados_; }
 
@@ -233,6 +236,9 @@ private:
     void MostrarBotonesFicha();
     void ElegirGrado(int grado);
     void LlenarArbol(const std::vector<NodoArbol>& nodos);
+    // Fills listgrados and the row map from the rows (headings drawn as such).
+    void LlenarListGrados(const std::vector<FilaLista>& filas);
+    void ConectarBusqueda();
     void PonerIconoNodo(QTreeWidgetItem* nodo, int imagen, int imagenSeleccion);
     void FichaGrado();
 

@@ -271,7 +271,6 @@ struct Sencilla {
     const char* titulo;
 };
 const Sencilla kSencillas[] = {
-    {IdVentana::Cortes, "Notas de corte y ponderaciones"},
     {IdVentana::EstadisticasFP, "Estadísticas de Formación Profesional"},
     {IdVentana::EstadisticasGrados, "Estadísticas de los grados universitarios"},
     {IdVentana::Estrellas, "Comunidades autónomas"},

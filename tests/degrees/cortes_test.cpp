@@ -1,0 +1,252 @@
+// The cut-off marks and weighting window: the degrees that reach each threshold
+// with their counts, the place grid of a clicked degree, the weighting documents
+// of a folder, the document opened locally or from the web site, and its close
+// buttons. Clicks are real mouse events at points of the window.
+#include "degrees/fixtura_grados.h"
+
+#include "comun/clic_prueba.h"
+
+#include "core/direcciones_datos.h"
+#include "degrees/pasarelaFP.h"
+#include "degrees/pasarelaFP_datos.h"
+#include "platform/abrir.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class Cortes : public pruebas_grados::ConDatos {
+protected:
+    void SetUp() override {
+        ConDatos::SetUp();
+        Muestra();
+        for (int d = 1; d <= e.NumCarreran; ++d) {
+            e.LugaresCarrera[d][0] = 0;
+            e.NotasCarrera[d][0] = 0;
+        }
+        for (int p = 1; p <= 12; ++p) e.TablaLugar.poner(p, QStringLiteral("Universidad %1").arg(p));
+        e.NumLugar = 12;
+    }
+    // Degree d taught at places 1.. with these marks (tenths).
+    void Notas(int d, std::initializer_list<int> notas) {
+        int k = 0;
+        for (int m : notas) {
+            ++k;
+            e.LugaresCarrera[d][k] = static_cast<std::uint8_t>(k);
+            e.NotasCarrera[d][k] = static_cast<std::uint8_t>(m);
+        }
+        e.LugaresCarrera[d][0] = static_cast<std::uint8_t>(k);
+        e.NotasCarrera[d][0] = static_cast<std::uint8_t>(k);
+    }
+};
+
+TEST_F(Cortes, TheThresholdIsReachedAtItsValueAndUnmarkedPlacesCountNowhere) {
+    // Degree 3: 12 marked places, 3 of them at or above 8.0, and two without a mark.
+    Notas(3, {50, 79, 80, 10, 95, 60, 61, 70, 10, 55, 81, 66, 72, 59});
+    Notas(5, {100, 10});  // a 10.0 reaches every threshold
+    Notas(6, {59, 10});   // below 6.0: never listed
+    const std::vector<FilaCorte> a6 = ListarCortes(e, 60);
+    ASSERT_EQ(a6.size(), 2u);
+    EXPECT_EQ(a6[0].grado, 3);
+    EXPECT_EQ(a6[0].texto, Linea(3));
+    EXPECT_EQ(a6[0].columna1, QStringLiteral(" 9  (12)"));
+    EXPECT_EQ(a6[1].columna1, QStringLiteral(" 1  ( 1)"));
+
+    const std::vector<FilaCorte> a8 = ListarCortes(e, 80);
+    ASSERT_EQ(a8.size(), 2u);
+    EXPECT_EQ(a8[0].columna1, QStringLiteral(" 3  (12)"));
+    EXPECT_EQ(a8[0].lugares, (std::vector<int>{3, 5, 11}));
+    EXPECT_EQ(a8[0].notas, (std::vector<int>{80, 95, 81}));
+    EXPECT_EQ(LugaresDeCorte(e, a8[0])[1], (FilaLugarCorte{e.TablaLugar[5], QStringLiteral(" 9,5")}));
+
+    const std::vector<FilaCorte> a10 = ListarCortes(e, 100);
+    ASSERT_EQ(a10.size(), 1u);
+    EXPECT_EQ(a10[0].grado, 5);
+    EXPECT_EQ(LugaresDeCorte(e, a10[0]), (std::vector<FilaLugarCorte>{{e.TablaLugar[1], QStringLiteral("10,0")}}));
+
+    for (int d = 1; d <= e.NumCarreran; ++d) e.LugaresCarrera[d][0] = 0;
+    EXPECT_TRUE(ListarCortes(e, 60).empty());
+}
+
+TEST_F(Cortes, RowsAndPlacesStopAtTheirTables) {
+    // 125 places of one degree, all at 9.0: 80 are kept, the total counts all.
+    for (int k = 1; k <= 125; ++k) {
+        e.LugaresCarrera[1][k] = static_cast<std::uint8_t>(k);
+        e.NotasCarrera[1][k] = 90;
+    }
+    e.LugaresCarrera[1][0] = 125;
+    const std::vector<FilaCorte> f = ListarCortes(e, 60);
+    ASSERT_EQ(f.size(), 1u);
+    EXPECT_EQ(f[0].lugares.size(), static_cast<std::size_t>(kMaxLugaresCorte));
+    EXPECT_EQ(f[0].columna1, QStringLiteral("80  (125)"));
+    // 350 degrees that all qualify: 300 rows.
+    for (int d = 1; d <= 350; ++d) {
+        Grado(d, QStringLiteral("Grado %1").arg(d), 1, 0);
+        Notas(d, {70});
+    }
+    const std::vector<FilaCorte> todas = ListarCortes(e, 60);
+    ASSERT_EQ(todas.size(), static_cast<std::size_t>(kMaxFilasCorte));
+    EXPECT_EQ(todas.back().grado, 300);
+}
+
+TEST(ListarPDFs, SmallAndCapitalExtensionsSortedFoldersSkipped) {
+    QTemporaryDir d;
+    ASSERT_TRUE(d.isValid());
+    for (const char* n : {"Universidad de Sevilla.PDF", "universidad de Almería.pdf", "notas.txt", "Zaragoza.Pdf",
+                          "sin extension"}) {
+        QFile f(d.filePath(QString::fromUtf8(n)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("%PDF-1.4\n");
+    }
+    ASSERT_TRUE(QDir(d.path()).mkdir(QStringLiteral("est.pdf")));  // a folder named like a document
+    EXPECT_EQ(ListarPDFs(d.path()), (QStringList{QStringLiteral("universidad de Almería.pdf"),
+                                                 QStringLiteral("Universidad de Sevilla.PDF"),
+                                                 QStringLiteral("Zaragoza.Pdf")}));
+    EXPECT_TRUE(ListarPDFs(d.filePath(QStringLiteral("no hay"))).isEmpty());
+}
+
+TEST(Direcciones, DocumentNamesArePercentEncodedUnderTheSite) {
+    const QUrl u = direcciones::DocumentoDelSitio(direcciones::kRutaPonderacion, QStringLiteral("Almería #2?.pdf"));
+    ASSERT_TRUE(u.isValid());
+    EXPECT_EQ(u.scheme(), QStringLiteral("https"));
+    EXPECT_EQ(u.host(), QUrl(QString::fromLatin1(direcciones::kSitioPrograma)).host());
+    EXPECT_TRUE(u.query().isEmpty());
+    EXPECT_TRUE(u.fragment().isEmpty());
+    EXPECT_EQ(u.path(), QStringLiteral("/materiales/Ponderacion/Almería #2?.pdf"));
+    EXPECT_TRUE(u.toString(QUrl::FullyEncoded).endsWith(QStringLiteral("/materiales/Ponderacion/Almer%C3%ADa%20%232%3F.pdf")))
+        << u.toString(QUrl::FullyEncoded).toStdString();
+    EXPECT_TRUE(plataforma::DireccionWebValida(u));
+}
+
+class VentanaCortes : public Cortes {
+protected:
+    void SetUp() override {
+        Cortes::SetUp();
+        plataforma::instalarAbridor(&abridor);
+        f = std::make_unique<TForm6>();
+        f->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    }
+    void TearDown() override {
+        f.reset();
+        plataforma::instalarAbridor(nullptr);
+        Cortes::TearDown();
+    }
+    void Clic(QWidget* w, QPoint punto = QPoint(-1, -1), bool doble = false) {
+        pruebas::Clic(f.get(), w, punto, doble);
+    }
+    QString Texto(QTableWidget* r, int fila, int columna) const {
+        const QTableWidgetItem* i = r->item(fila, columna);
+        return i ? i->text() : QString();
+    }
+    void ClicFila(QTableWidget* r, int fila) { Clic(r->viewport(), r->visualItemRect(r->item(fila, 0)).center()); }
+
+    plataforma::AbridorGrabado abridor;
+    std::unique_ptr<TForm6> f;
+};
+
+TEST_F(VentanaCortes, CaptionsOfTheDesign) {
+    EXPECT_EQ(f->LabelUnis->text(), QStringLiteral("T678 T239"));
+    EXPECT_EQ(f->LabelCorteSelecti->text(), QStringLiteral("T696  2024/25"));
+    EXPECT_EQ(f->Buttoncorte6->text(), QStringLiteral("T690"));
+    EXPECT_EQ(f->BotCerrar3->text(), QStringLiteral("T13"));
+    EXPECT_EQ(f->size(), QSize(e.AnchoVentana, e.AltoVentana));
+}
+
+TEST_F(VentanaCortes, AThresholdListsItsDegreesAndAClickTheirPlaces) {
+    Notas(3, {50, 85, 10, 92});
+    Notas(7, {81});
+    f->MostrarCorte();
+    // A click on the empty list, with nothing selected, does nothing.
+    Clic(f->L->viewport(), QPoint(20, 20));
+    EXPECT_TRUE(f->LabelCorte3->text().isEmpty());
+    EXPECT_FALSE(f->listCalc->isVisible());
+
+    Clic(f->Buttoncorte7);
+    EXPECT_EQ(f->LabelMasde->text(), QStringLiteral("T691"));
+    ASSERT_EQ(f->L->rowCount(), 2);
+    EXPECT_EQ(Texto(f->L, 0, 0), Linea(3));
+    EXPECT_EQ(Texto(f->L, 0, 1), QStringLiteral(" 2  ( 3)"));
+    ClicFila(f->L, 0);
+    EXPECT_EQ(f->LabelCorte3->text(), Linea(3));
+    ASSERT_TRUE(f->listCalc->isVisible());
+    ASSERT_EQ(f->listCalc->rowCount(), 2);
+    EXPECT_EQ(Texto(f->listCalc, 0, 0), e.TablaLugar[2]);
+    EXPECT_EQ(Texto(f->listCalc, 0, 1), QStringLiteral(" 8,5"));
+    EXPECT_EQ(Texto(f->listCalc, 1, 1), QStringLiteral(" 9,2"));
+
+    // Another threshold empties the place grid; a click below the rows does nothing.
+    Clic(f->ButtonCorte8);
+    EXPECT_EQ(f->listCalc->rowCount(), 0);
+    EXPECT_TRUE(f->LabelCorte3->text().isEmpty());
+    EXPECT_EQ(f->L->rowCount(), 0);
+    Clic(f->L->viewport(), QPoint(20, 20));
+    EXPECT_TRUE(f->LabelCorte3->text().isEmpty());
+
+    Clic(f->BotCerrar3);
+    EXPECT_FALSE(f->isVisible());
+}
+
+TEST_F(VentanaCortes, WeightingDocumentsOpenLocallyOrFromTheWebSite) {
+    const QString pdf = e.CarpetaDatos + QStringLiteral("pdf");
+    ASSERT_TRUE(QDir().mkpath(pdf + QStringLiteral("/est")));
+    for (const char* n : {"Universidad de Granada.pdf", "Universidad de Oviedo.PDF"}) {
+        QFile d(pdf + QLatin1Char('/') + QString::fromUtf8(n));
+        ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+        d.write("%PDF-1.4\n%%EOF\n");
+    }
+    f->MostrarPonderacion();
+    EXPECT_FALSE(f->PanelCorte->isVisible());
+    ASSERT_EQ(f->ListUnis->count(), 2);
+    EXPECT_EQ(f->ListUnis->item(1)->text(), QStringLiteral("Universidad de Oviedo.PDF"));
+
+    Clic(f->ListUnis->viewport(), f->ListUnis->visualItemRect(f->ListUnis->item(1)).center(), true);
+    ASSERT_EQ(abridor.abiertas.size(), 1);
+    EXPECT_TRUE(abridor.abiertas[0].isLocalFile());
+    EXPECT_TRUE(abridor.abiertas[0].toLocalFile().endsWith(QStringLiteral("/pdf/Universidad de Oviedo.PDF")));
+
+    // The viewer fails: the same document from the web site.
+    abridor.resultado = false;
+    Clic(f->ListUnis->viewport(), f->ListUnis->visualItemRect(f->ListUnis->item(0)).center(), true);
+    ASSERT_EQ(abridor.abiertas.size(), 3);
+    EXPECT_EQ(abridor.abiertas[2],
+              direcciones::DocumentoDelSitio(direcciones::kRutaPonderacion, QStringLiteral("Universidad de Granada.pdf")));
+
+    // A document gone since it was listed: the web site, without a message.
+    abridor.resultado = true;
+    ASSERT_TRUE(QFile::remove(pdf + QStringLiteral("/Universidad de Oviedo.PDF")));
+    mensajes.textos.clear();
+    Clic(f->ListUnis->viewport(), f->ListUnis->visualItemRect(f->ListUnis->item(1)).center(), true);
+    ASSERT_EQ(abridor.abiertas.size(), 4);
+    EXPECT_EQ(abridor.abiertas[3].host(), QUrl(QString::fromLatin1(direcciones::kSitioPrograma)).host());
+    EXPECT_TRUE(mensajes.textos.isEmpty());
+
+    // No selected item: nothing.
+    f->ListUnis->clearSelection();
+    f->ListUnisDblClick();
+    EXPECT_EQ(abridor.abiertas.size(), 4);
+
+    Clic(f->Botcerrar4);
+    EXPECT_FALSE(f->isVisible());
+}
+
+TEST_F(VentanaCortes, TheCloseBoxAndEscOnlyHideTheWindow) {
+    f->close();
+    EXPECT_FALSE(f->isVisible());
+    f->show();
+    QTest::keyClick(f.get(), Qt::Key_Escape);
+    EXPECT_FALSE(f->isVisible());
+}
+
+}  // namespace
