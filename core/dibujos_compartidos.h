@@ -1,7 +1,8 @@
 // Pictures drawn by the program that several windows show: the walking figure's
 // frames (the main window's corridor, the help girl of the itineraries, advice,
-// certificates and assistant windows) and the family icons (the main window's
-// doors and the vocational, statistics and catalogue lists). Each list is drawn
+// certificates and assistant windows) and the icons of the professional families
+// and of the itineraries (the main window's courses, the vocational, statistics
+// and catalogue lists, the itineraries results). Each list is drawn
 // once, the first time a window asks for it, and shared: QImage is implicitly
 // shared, so every window holds the same pixels.
 #pragma once
@@ -13,7 +14,8 @@ namespace dibujos {
 
 // The walking figure, kCuadrosAndar frames.
 const QList<QImage>& CuadrosAndar();
-// The 30 x 30 icons, kNumIconosFamilia of them, a family's at IconoFamilia(family).
+// The 30 x 30 icons, kNumIconosFamilia of them, a family's at IconoFamilia(family)
+// and an itinerary's at IconoItinerario(itinerary).
 const QList<QImage>& IconosFamilias();
 
 }  // namespace dibujos
