@@ -5,15 +5,19 @@
 #include "degrees/fixtura_grados.h"
 
 #include "comun/clic_prueba.h"
+#include "comun/programa_prueba.h"
 
 #include "core/direcciones_datos.h"
+#include "degrees/grados.h"
 #include "degrees/pasarelaFP.h"
+#include "platform/botondegradado.h"
 #include "degrees/pasarelaFP_datos.h"
 #include "platform/abrir.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
@@ -247,6 +251,48 @@ TEST_F(VentanaCortes, TheCloseBoxAndEscOnlyHideTheWindow) {
     f->show();
     QTest::keyClick(f.get(), Qt::Key_Escape);
     EXPECT_FALSE(f->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+// From the sample program's degree sheet: BotCorte and BotPonde open the window
+// over the degrees window in their view, and its close buttons leave the degrees
+// window as it was.
+class CortesDesdeLaFicha : public ProgramaMuestra {};
+
+TEST_F(CortesDesdeLaFicha, TheSheetButtonsOpenBothViews) {
+    TForm1& grados = V<TForm1>(IdVentana::Grados);
+    TForm6& cortes = V<TForm6>(IdVentana::Cortes);
+    grados.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grados));
+    grados.botinformacionClick();
+    pruebas::Clic(&grados, grados.BotMenuGrados);
+    grados.ListramasClickFila(5);  // all degrees: a heading, then the first degree
+    pruebas::Clic(&grados, grados.listgrados->viewport(),
+                  grados.listgrados->visualItemRect(grados.listgrados->item(1, 0)).center());
+    ASSERT_GT(grados.GradoElegido, 0);
+    ASSERT_FALSE(grados.BotCorte->isHidden());
+
+    pruebas::Clic(&grados, grados.BotCorte);
+    ASSERT_TRUE(cortes.isVisible());
+    EXPECT_TRUE(grados.isVisible());
+    EXPECT_FALSE(cortes.PanelCorte->isHidden());
+    EXPECT_TRUE(cortes.PanelPonderacion->isHidden());
+    pruebas::Clic(&cortes, cortes.Buttoncorte6);
+    EXPECT_GT(cortes.L->rowCount(), 0);  // the sample has marks of 6.0 and more
+    pruebas::Clic(&cortes, cortes.BotCerrar3);
+    EXPECT_FALSE(cortes.isVisible());
+    EXPECT_TRUE(grados.isVisible());
+
+    pruebas::Clic(&grados, grados.BotPonde);
+    ASSERT_TRUE(cortes.isVisible());
+    EXPECT_FALSE(cortes.PanelPonderacion->isHidden());
+    EXPECT_TRUE(cortes.PanelCorte->isHidden());
+    pruebas::Clic(&cortes, cortes.Botcerrar4);
+    EXPECT_FALSE(cortes.isVisible());
+    EXPECT_TRUE(grados.isVisible());
 }
 
 }  // namespace
