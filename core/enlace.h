@@ -406,6 +406,8 @@ public:
     TablaTexto<1, 30, 4> CodigosActivida;
     Tabla<GrupoFamilias, 1, 9> GruposFamilias;  // the higher-level copy
     int NumGruposFamilias = 0;
+    Tabla<GrupoFamilias, 1, 9> GruposFamiliasGM;  // the intermediate-level copy
+    int NumGruposFamiliasGM = 0;
     Tabla<int, 1, 350> RamaCarrera;             // branch 1..5 of each degree
     TablaTexto<1, 5, 35> NombresRamas;          // interface texts 515..519
     TablaTexto<1, 150, 100> TablaListaMarcas;   // a list file of CargarListaMarcas
@@ -415,6 +417,12 @@ public:
     MapaFilas ItemFilaLista;                    // rows of the list or tree just built
     MapaFilas ItemFilaReja;                     // rows of the result grid just built
     bool ModoImpresion = false;                 // the views collect lines instead of showing them
+    int TituloGM = 0;                           // the intermediate-level screen's title: a line of "fp2"
+    int TituloGS = 0;                           // the higher-level screen's title: a line of "fp"
+    bool VistaGrupos = false;                   // the vocational family list shows the groups
+    // District codes of the lines of TablaLu4 and zone codes of TablaLu2, cut out
+    // of their character 45 by the higher-level window's creation (empty: none).
+    TablaTexto<1, 1100, 2> CodigosLu4, CodigosLu2;
     int NumLineasImpresion = 0;                 // lines collected in TablaAuxiliar / ListaImpresion
     int NumLineasRequisitos = 0;                // lines of the requirements asked by the catalogue
     bool SeleccionFijada = false;
@@ -424,7 +432,9 @@ public:
     // Splits each "activida" line into its code (columns 1-4) and its name (from column 6).
     void PartirActividades(const QString& ruta);
     // Fills GruposFamilias from lines 30..38 of TablaFamilias (two-digit fields).
-    void CargarGruposFamilias(const QString& ruta);
+    void CargarGruposFamilias(const QString& ruta) { CargarGruposFamilias(ruta, GruposFamilias, NumGruposFamilias); }
+    // The same into another copy (the intermediate level keeps its own).
+    void CargarGruposFamilias(const QString& ruta, Tabla<GrupoFamilias, 1, 9>& grupos, int& cuenta);
     // --- end of degrees window block --------------------------------------------
 
     // --- pictures: the start-up's, and every picture file the windows show,

@@ -230,11 +230,11 @@ void Enlace::PartirActividades(const QString& ruta) {
     }
 }
 
-void Enlace::CargarGruposFamilias(const QString& ruta) {
-    NumGruposFamilias = 0;
+void Enlace::CargarGruposFamilias(const QString& ruta, Tabla<GrupoFamilias, 1, 9>& grupos, int& cuenta) {
+    cuenta = 0;
     for (int g = 1; g <= 9; ++g) {
         const QString l = TablaFamilias[29 + g];
-        GrupoFamilias& grupo = GruposFamilias[g];
+        GrupoFamilias& grupo = grupos[g];
         for (int k = 0; k < 3; ++k) {
             const int v = DosCifras(l, 2 * k);
             if (v < 0) {
@@ -248,5 +248,5 @@ void Enlace::CargarGruposFamilias(const QString& ruta) {
         }
         grupo.Nombre = l.mid(6).trimmed();
     }
-    NumGruposFamilias = 9;
+    cuenta = 9;
 }

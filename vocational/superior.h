@@ -1,18 +1,78 @@
-// The higher-level vocational training window. Its creation loads the districts
-// and the Madrid zones.
+// The higher-level vocational training window: the vocational-level screen
+// bound to "fp". Its creation loads the districts and the Madrid zones and
+// edits two locality tables (superior_datos). Its own parts: the menu panel
+// PanelFP, the seven-entry title menu PanelFpTit, the detail routine
+// DetalleTituloGS, the statistics buttons and the region's web page.
 #pragma once
 
-#include "core/ventana_base.h"
+#include "vocational/nivelfp.h"
 
-class TForm8 : public VentanaSencilla {
+class TForm8 : public PantallaFP {
     Q_OBJECT
 
 public:
     explicit TForm8(QWidget* parent = nullptr);
 
-    void FormCreate();
+    // Before the main window's door or the assistant shows the window: its menu
+    // (LabelFP1 and PanelFP) is shown.
+    void PrepararMenu();
 
-    // Before the main window's door shows the window: its menu (LabelFP1 and
-    // PanelFP) is shown. The window has no menu yet: it is left as it is.
-    void PrepararMenu() {}
+    void MenuFP1Click();
+    void MenuFP2Click();
+    void menuFP3Click();
+    void BotRetrocederFPClick() override;
+
+    // The title menu.
+    void MarcarBotonMenu(QPushButton* boton);
+    void MenuFpTit1Click();
+    void MenuFpTit2Click();
+    void MenuFpTit3Click();
+    void MenuFpTit4Click();
+    void MenuFPTitEstClick();
+    // The print entry: the reports fill it in.
+    void MenuFpTit5Click();
+    void MenuFpTit6Click();
+    // The view of TituloGS in mode 1..4; with `imprimir` its lines go to the print buffer.
+    void DetalleTituloGS(bool imprimir, int modo);
+
+    // Statistics buttons, the all-levels toggle and the region's web page.
+    void ButtonEstad1Click();
+    void ButtonEstad2Click();
+    void ButtonEstad3Click();
+    void botTodaFPMouseUp();
+    void BotInternetCMouseUp();
+
+    bool PorLugarGS = false;
+    bool RelistarLocalidades = false;
+    int ComunidadElegida = 0;
+    int ValorEstadistica = 0;
+
+    QFrame* PanelFP = nullptr;
+    BotonDegradado* MenuFP1 = nullptr;
+    BotonDegradado* MenuFP2 = nullptr;
+    BotonDegradado* MenuFP3 = nullptr;
+    QFrame* PanelFpTit = nullptr;
+    BotonDegradado* MenuFpTit1 = nullptr;
+    BotonDegradado* MenuFpTit2 = nullptr;
+    BotonDegradado* MenuFpTit3 = nullptr;
+    BotonDegradado* MenuFpTit4 = nullptr;
+    BotonDegradado* MenuFPTitEst = nullptr;
+    BotonDegradado* MenuFpTit5 = nullptr;
+    BotonDegradado* MenuFpTit6 = nullptr;
+    QFrame* PanelEstadistica = nullptr;
+    BotonDegradado* ButtonEstad1 = nullptr;
+    BotonDegradado* ButtonEstad2 = nullptr;
+    BotonDegradado* ButtonEstad3 = nullptr;
+    BotonDegradado* BotInternetC = nullptr;
+
+protected:
+    void CrearPropios(QWidget* contenido) override;
+    void TextosPropios() override;
+    void MostrarMenu() override;
+    void OcultarMenu() override;
+    void TituloElegido() override;
+    void Salir() override;
+
+private:
+    void AbrirEstadistica(int vista);
 };
