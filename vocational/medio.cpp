@@ -1,6 +1,6 @@
 #include "vocational/medio.h"
 
-#include "core/deslizador.h"
+#include "core/panel_deslizante.h"
 #include "core/enlace.h"
 #include "core/formas.h"
 #include "core/ventanas.h"
@@ -220,7 +220,7 @@ void TForm3::BotRetrocederFPClick() {
         TimerParpadeo->stop();
         PanelEstrellas->hide();
         listSelFP->hide();
-        Deslizador->Deslizar(0);
+        Deslizador->Cerrar();
         PanelSel->show();
         PanelSelTit->setText(T(578, 30));
         PanelCarSel->hide();

@@ -1,6 +1,6 @@
 #include "vocational/nivelfp.h"
 
-#include "core/deslizador.h"
+#include "core/panel_deslizante.h"
 #include "core/enlace.h"
 #include "core/formas.h"
 #include "core/principal_dibujos.h"
@@ -212,7 +212,10 @@ void PantallaFP::FormCreate() {
                                                       listSelFP, reja})
         w->hide();
     degradeini->lower();
-    Deslizador = new DeslizadorPanel(PanelSel);
+    TimerSlide = new QTimer(this);
+    TimerSlide->setObjectName(QStringLiteral("TimerSlide"));
+    TimerSlide->setInterval(30);
+    Deslizador = new PanelDeslizante(PanelSel, TimerSlide, 10, this);
     e.ModoImpresion = false;
 }
 
@@ -397,13 +400,13 @@ void PantallaFP::ListTitMouseUp(int fila) {
 void PantallaFP::MostrarVista(const VistaDetalle& v) {
     reja->hide();
     listSelFP->show();
-    Deslizador->Deslizar(0);
+    Deslizador->Cerrar();
     listSelFP->clear();
     listSelFP->unsetCursor();
     FilaSeccion = v.filaSeccion;
     if (!v.rotulo.isNull() || EsMedio()) PanelSelTit->setText(v.rotulo);
     listSelFP->addItems(v.lineas);
-    Deslizador->Deslizar(1);
+    Deslizador->Abrir();
 }
 
 void PantallaFP::listSelFPDrawItem(QPainter& p, const QRect& r, int fila) {

@@ -22,7 +22,7 @@
 #include <vector>
 
 class BotonDegradado;
-class DeslizadorPanel;
+class PanelDeslizante;
 class QFrame;
 class QLabel;
 class QListWidget;
@@ -105,7 +105,8 @@ public:
     QListWidget* ListSelLugFP = nullptr;
     QTimer* TimerEstrellas = nullptr;
     QTimer* TimerParpadeo = nullptr;
-    DeslizadorPanel* Deslizador = nullptr;
+    QTimer* TimerSlide = nullptr;
+    PanelDeslizante* Deslizador = nullptr;
 
 protected:
     // Each level's own controls and captions, made after the shared ones.

@@ -287,27 +287,3 @@ void EditarLocalidades(TablaLineas& lu4, int n4, TablaTexto<1, 1100, 2>& codigos
     if (p > 0 && q > 0) MarcarCodigos(lu2, p, q - 1, codigos2);
 }
 
-void ComprobarDatFPS(Enlace& e, const QString& ruta) {
-    struct Rango {
-        int desde, hasta, maximo;
-        const char* que;
-    };
-    const Rango rangos[] = {{5, 17, e.NumReqFP, "una línea de requisitos"},
-                            {18, 23, e.NumProfesiones, "una profesión"},
-                            {24, 24, 26, "una familia"}};
-    for (int t = 1; t <= std::min(e.NumFP, static_cast<int>(TablaDatFPS::hasta)); ++t) {
-        for (const Rango& r : rangos) {
-            for (int c = r.desde; c <= r.hasta; ++c) {
-                const int v = e.DatFPS[t][c];
-                if (v >= 0 && v <= r.maximo) continue;
-                e.ErrorFormato(ruta, t,
-                               QStringLiteral("el campo %1 (%2) no es %3 entre 0 y %4")
-                                   .arg(c)
-                                   .arg(v)
-                                   .arg(QString::fromUtf8(r.que))
-                                   .arg(r.maximo));
-                e.DatFPS[t][c] = 0;
-            }
-        }
-    }
-}

@@ -122,8 +122,3 @@ std::array<bool, 20> EstrellasTitulo(const Enlace& e, const LugaresNivel& lugare
 void EditarLocalidades(TablaLineas& lu4, int n4, TablaTexto<1, 1100, 2>& codigos4, TablaLineas& lu2, int n2,
                        TablaTexto<1, 1100, 2>& codigos2);
 
-// The higher-level title records checked against the tables their numbers index:
-// requirement lines (columns 5..17) within "reqfp", professions (18..23) within
-// "profesio", the family (24) within 0..26. A value out of range is a format
-// error naming "datfpsphp" and its line, and is set to 0 so nothing uses it.
-void ComprobarDatFPS(Enlace& e, const QString& ruta);

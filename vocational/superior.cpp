@@ -37,10 +37,10 @@ void TForm8::CrearPropios(QWidget* c) {
     BotonDegradado** botones[7] = {&MenuFpTit1, &MenuFpTit2, &MenuFpTit3, &MenuFpTit4,
                                    &MenuFPTitEst, &MenuFpTit5, &MenuFpTit6};
     for (int k = 0; k < 7; ++k) *botones[k] = BotonComun(PanelFpTit, nombres[k], QRect(10, 10 + 40 * k, 280, 30));
-    PanelEstadistica = Control<QFrame>(c, "PanelEstadistica", QRect(350, 250, 200, 130));
-    ButtonEstad1 = BotonComun(PanelEstadistica, "ButtonEstad1", QRect(10, 10, 180, 30));
-    ButtonEstad2 = BotonComun(PanelEstadistica, "ButtonEstad2", QRect(10, 50, 180, 30));
-    ButtonEstad3 = BotonComun(PanelEstadistica, "ButtonEstad3", QRect(10, 90, 180, 30));
+    PanelEstadistica = Control<QFrame>(c, "PanelEstadistica", QRect(40, 430, 420, 130));
+    ButtonEstad1 = BotonComun(PanelEstadistica, "ButtonEstad1", QRect(10, 10, 400, 30));
+    ButtonEstad2 = BotonComun(PanelEstadistica, "ButtonEstad2", QRect(10, 50, 400, 30));
+    ButtonEstad3 = BotonComun(PanelEstadistica, "ButtonEstad3", QRect(10, 90, 400, 30));
     BotInternetC = BotonComun(PanelSel, "BotInternetC", QRect(500, 480, 230, 30));
 
     connect(MenuFP1, &QPushButton::clicked, this, &TForm8::MenuFP1Click);

@@ -7,5 +7,4 @@ void CargarDatosSuperior(Enlace& e) {
     e.CargarComarcas(e.RutaDatos("comarcas"), e.NumComarcas, 20);
     e.CargarComarcasM(e.RutaDatos("comarcasm"), e.NumZonas, 25);
     EditarLocalidades(e.TablaLu4, e.NumLu4, e.CodigosLu4, e.TablaLu2, e.NumLu2, e.CodigosLu2);
-    ComprobarDatFPS(e, e.RutaDatos("datfpsphp"));
 }

@@ -1,6 +1,6 @@
 // Data the higher-level window loads when it is created: the districts and the
 // Madrid zones; then it cuts the district and zone marks out of two locality
-// tables and checks the title records against the tables they index.
+// tables.
 #pragma once
 
 class Enlace;

@@ -346,23 +346,3 @@ TEST_F(ConNivel, EdicionDeLasTablasDeLocalidades) {
     for (int i = 1; i <= 5; ++i) EXPECT_EQ(c2[i], QString()) << i;
 }
 
-TEST_F(ConNivel, ComprobarDatFPSInformaDeUnCampoFueraDeRango) {
-    e.NumFP = 3;
-    e.NumReqFP = 10;
-    e.NumProfesiones = 20;
-    for (int t = 1; t <= 3; ++t) e.DatFPS[t].limpiar();
-    e.DatFPS[1][5] = 10;
-    e.DatFPS[2][7] = 11;   // beyond "reqfp"
-    e.DatFPS[3][24] = 27;  // not a family
-    e.DatFPS[3][18] = -1;
-    e.ErrorArranque = false;
-    ComprobarDatFPS(e, QStringLiteral("/d/datfpsphp"));
-    ASSERT_EQ(mensajes.textos.size(), 3);
-    EXPECT_TRUE(mensajes.textos[0].contains(QStringLiteral("datfpsphp"))) << mensajes.textos[0].toStdString();
-    EXPECT_TRUE(mensajes.textos[0].contains(QStringLiteral("línea 2"))) << mensajes.textos[0].toStdString();
-    EXPECT_TRUE(e.ErrorArranque);
-    EXPECT_EQ(e.DatFPS[1][5], 10);
-    EXPECT_EQ(e.DatFPS[2][7], 0);
-    EXPECT_EQ(e.DatFPS[3][24], 0);
-    EXPECT_EQ(e.DatFPS[3][18], 0);
-}

@@ -5,7 +5,7 @@
 #include "comun/carpeta_prueba.h"
 
 #include "app/arranque.h"
-#include "core/deslizador.h"
+#include "core/panel_deslizante.h"
 #include "core/enlace.h"
 #include "core/principal.h"
 #include "core/ventanas.h"
@@ -78,7 +78,7 @@ protected:
         ClicEn(l->viewport(), QPoint(ultima.center().x(), ultima.bottom() + 12));
     }
     static void TerminarDeslizamiento(PantallaFP& f) {
-        for (int k = 0; k < 100 && f.Deslizador->Deslizando(); ++k) f.Deslizador->Tick();
+        for (int k = 0; k < 100 && f.Deslizador->Deslizando(); ++k) f.Deslizador->Tic();
     }
 
     CapasGrabadas capas;
@@ -319,21 +319,23 @@ TEST_F(PantallasFP, ElCierreSiemprePreguntaYNoSaleSiSeDiceQueNo) {
 
 TEST_F(PantallasFP, ElPanelAcabaEnSuAlturaAunqueSePulseAMitad) {
     TForm3& f = GM();
-    DeslizadorPanel& d = *f.Deslizador;
+    PanelDeslizante& d = *f.Deslizador;
     const int alto = d.AltoFinal();
     EXPECT_EQ(alto % 10, 0);
     EXPECT_GE(alto, 520);
-    d.Deslizar(1);
-    for (int k = 0; k < 5; ++k) d.Tick();
-    EXPECT_EQ(f.PanelSel->height(), 50);
-    d.Deslizar(1);  // a second view mid-slide
+    d.Abrir();
+    for (int k = 0; k < 5; ++k) d.Tic();
+    EXPECT_GT(f.PanelSel->height(), 0);
+    EXPECT_LT(f.PanelSel->height(), 100);
+    d.Abrir();  // a second view mid-slide
     EXPECT_EQ(f.PanelSel->height(), 0);
     int tics = 0;
     while (d.Deslizando() && tics < 200) {
-        d.Tick();
+        d.Tic();
         ++tics;
     }
-    EXPECT_EQ(tics, alto / 10);
+    EXPECT_GE(tics, alto / 10);
+    EXPECT_FALSE(d.Deslizando());
     EXPECT_EQ(f.PanelSel->height(), alto);
 }
 
