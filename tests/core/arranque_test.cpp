@@ -4,6 +4,7 @@
 // creation.
 #include "comun/carpeta_prueba.h"
 #include "comun/escritura_prueba.h"
+#include "comun/programa_prueba.h"
 
 #include "app/arranque.h"
 #include "core/asistente.h"
@@ -96,14 +97,11 @@ private:
     QStringList& registro_;
 };
 
-class PruebaArranque : public ::testing::Test {
+// The whole program, with the messages also entered in the start-up's record.
+class PruebaArranque : public comun::ProgramaPrueba {
 protected:
     void SetUp() override {
         plataforma::instalarMensajes(&mensajes);
-        plataforma::instalarReloj(&reloj);
-        plataforma::instalarDialogos(&dialogos);
-        plataforma::instalarAbridor(&abridor);
-        plataforma::instalarPagina(&pagina);
         reloj.alPausar = [this](int ms) {
             registro << QStringLiteral("pausa %1").arg(ms);
             const TBienvenida* b = ventanas().Ventana<TBienvenida>(IdVentana::Bienvenida);
@@ -122,27 +120,16 @@ protected:
 
     void TearDown() override {
         QObject::disconnect(conexion_);
-        CerrarPrograma();
-        Aplicacion::ReiniciarTerminacion();
-        plataforma::instalarPagina(nullptr);
-        plataforma::instalarAbridor(nullptr);
-        plataforma::instalarDialogos(nullptr);
-        plataforma::instalarReloj(nullptr);
-        plataforma::instalarMensajes(nullptr);
+        ProgramaPrueba::TearDown();
     }
 
+    // The start-up itself, with or without its event loop.
     ResultadoArranque Arrancar(const CarpetaPrueba& carpeta, bool bucle = false) {
         return ::Arrancar(App(), carpeta.programa(), bucle);
     }
 
-    static Enlace& E() { return Enlace::actual(); }
-
     QStringList registro;
     MensajesAlRegistro mensajes{registro};
-    plataforma::RelojGrabado reloj;
-    plataforma::DialogosGrabados dialogos;
-    plataforma::AbridorGrabado abridor;
-    plataforma::PaginaGrabada pagina;
     bool bienvenidaVisibleEnPausas = true;
     bool bienvenidaVisibleAlCrear = false;  // when the first window was made
     std::function<void(QWidget*)> alCrear;

@@ -4,6 +4,8 @@
 // which then prints as before.
 #include "comun/capas_prueba.h"
 #include "comun/carpeta_prueba.h"
+#include "comun/pdf_prueba.h"
+#include "comun/programa_prueba.h"
 
 #include "app/arranque.h"
 #include "core/enlace.h"
@@ -20,8 +22,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QPrinter>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -31,8 +31,6 @@
 #include <ostream>
 
 namespace {
-
-QApplication& App() { return *static_cast<QApplication*>(QCoreApplication::instance()); }
 
 // ---------------------------------------------------------------------------
 // The cache alone, on files of a temporary folder.
@@ -147,17 +145,7 @@ TEST(Imagenes, ElEnlaceDecodificaCadaDibujoUnaVezYLoSueltaAlLiberar) {
 // ---------------------------------------------------------------------------
 // The whole start-up.
 
-class Compartidos : public ::testing::Test {
-protected:
-    void TearDown() override {
-        CerrarPrograma();
-        Aplicacion::ReiniciarTerminacion();
-    }
-    ResultadoArranque Arrancar(const CarpetaPrueba& c) { return ::Arrancar(App(), c.programa(), false); }
-    static Enlace& E() { return Enlace::actual(); }
-
-    CapasGrabadas capas;
-};
+class Compartidos : public comun::ProgramaPrueba {};
 
 // The background label of each window that shows "fondo.jpg".
 QList<QLabel*> EtiquetasDeFondo() {
@@ -171,7 +159,7 @@ QList<QLabel*> EtiquetasDeFondo() {
 TEST_F(Compartidos, ElFondoDeLasVentanasEsUnSoloBloqueDecodificadoUnaVez) {
     CarpetaPrueba c;
     ASSERT_TRUE(c.valida());
-    ASSERT_EQ(Arrancar(c).fin, FinArranque::Preparada) << capas.mensajes.textos.join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(Arrancar(c)) << capas.mensajes.textos.join(QLatin1Char('\n')).toStdString();
     const QList<QLabel*> etiquetas = EtiquetasDeFondo();
     ASSERT_EQ(etiquetas.size(), 2);
     const QPixmap fondo = etiquetas[0]->pixmap();
@@ -215,7 +203,7 @@ TEST_P(SinFondo, LasVentanasQuedanSinFondoSinMensaje) {
     CarpetaPrueba c;
     ASSERT_TRUE(c.valida());
     GetParam().preparar(c);
-    ASSERT_EQ(Arrancar(c).fin, FinArranque::Preparada);
+    ASSERT_TRUE(Arrancar(c));
     EXPECT_TRUE(capas.mensajes.textos.isEmpty()) << capas.mensajes.textos.join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(E().ErrorArranque);
     const QList<QLabel*> etiquetas = EtiquetasDeFondo();
@@ -258,16 +246,9 @@ private:
     QString pdf_;
 };
 
-QString TextoDelPdf(const QString& pdf, bool* ok) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    *ok = p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 TEST_F(Compartidos, NingunaImpresoraHastaLaPrimeraImpresionQueSaleBien) {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-        GTEST_SKIP() << "poppler-utils (pdftotext) is not installed";
+    const QString falta = comun::FaltaPoppler();
+    if (!falta.isEmpty()) GTEST_SKIP() << falta.toStdString();
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString pdf = dir.filePath(QStringLiteral("ficha.pdf"));
@@ -290,7 +271,8 @@ TEST_F(Compartidos, NingunaImpresoraHastaLaPrimeraImpresionQueSaleBien) {
 
     CarpetaPrueba c;
     ASSERT_TRUE(c.valida());
-    const ResultadoArranque r = Arrancar(c);
+    Arrancar(c);
+    const ResultadoArranque r = resultado;
     ventanas().Mostrar(IdVentana::Principal);
     QCoreApplication::processEvents();
     EXPECT_EQ(plataforma::PaginaQt::ImpresorasCreadas(), impresorasAntes);
@@ -309,7 +291,7 @@ TEST_F(Compartidos, NingunaImpresoraHastaLaPrimeraImpresionQueSaleBien) {
     EXPECT_NE(dialogos.impresiones[0], nullptr);
     EXPECT_EQ(dialogos.impresiones[0], pagina.Impresora());
     bool ok = false;
-    const QString texto = TextoDelPdf(pdf, &ok);
+    const QString texto = comun::Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}, &ok);
     ASSERT_TRUE(ok) << "pdftotext could not read " << pdf.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("Grado en Historia"))) << texto.toStdString();
 

@@ -1,19 +1,16 @@
 // Page layout and list printing: exact geometry on the recording page (600 dpi,
 // 4800 x 6840 pixels in portrait, 6840 x 4800 in landscape, 0.6 em per character),
 // and one real print to PDF read back with the poppler tools.
+#include "comun/pdf_prueba.h"
+
 #include "core/enlace.h"
 #include "core/impresion.h"
 #include "platform/mensajes.h"
 #include "platform/pagina.h"
-#include "platform/pagina_qt.h"
 
 #include <QImage>
 #include <QMap>
-#include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -582,20 +579,11 @@ TEST_F(ImpresionListas, EntradasFueraDeRangoSonUnErrorClaroYNoImprimen) {
 
 // --- a real print to PDF -----------------------------------------------------------
 
-QString Poppler(const QString& herramienta, const QStringList& argumentos, bool* ok) {
-    QProcess proceso;
-    proceso.start(herramienta, argumentos);
-    *ok = proceso.waitForFinished(30000) && proceso.exitStatus() == QProcess::NormalExit && proceso.exitCode() == 0;
-    return QString::fromUtf8(proceso.readAllStandardOutput());
-}
-
 class ImpresionPdf : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() ||
-            QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
-            GTEST_SKIP() << "poppler-utils (pdftotext, pdfinfo) is not installed";
-        ASSERT_TRUE(dir.isValid());
+        const QString falta = comun::FaltaPoppler();
+        if (!falta.isEmpty()) GTEST_SKIP() << falta.toStdString();
         e.NombreCentro = QStringLiteral("IES Río Duero");
         e.TablaTextos.poner(175, QStringLiteral("Orientador"));
         e.AsignarTextos();
@@ -603,37 +591,23 @@ protected:
         e.BitmapChica.fill(Qt::blue);
         e.ListaImpresion.poner(0, QStringLiteral("   Títulos de la familia Sanidad"));
     }
-    void TearDown() override { plataforma::instalarPagina(nullptr); }
 
     // Prints with the given routine to a PDF file and reads it back page by page.
     // `disposicion` and `area`, when given, receive the printer's page layout and
     // printable area as it printed.
     QStringList Imprimir(const std::function<bool(Enlace&)>& rutina, int* paginas,
                          QPageLayout* disposicion = nullptr, QSize* area = nullptr) {
-        const QString pdf = dir.filePath(QStringLiteral("informe.pdf"));
-        QPrinter impresora(QPrinter::HighResolution);
-        impresora.setOutputFormat(QPrinter::PdfFormat);
-        impresora.setOutputFileName(pdf);
-        impresora.setPageSize(QPageSize(QPageSize::A4));
-        plataforma::PaginaQt p(&impresora);
-        plataforma::instalarPagina(&p);
+        pdf = std::make_unique<comun::ImpresoraPdf>();
         EXPECT_TRUE(rutina(e));
-        plataforma::instalarPagina(nullptr);
-        if (disposicion) *disposicion = impresora.pageLayout();
-        if (area) *area = QSize(impresora.width(), impresora.height());
-
-        bool ok = false;
-        const QString info = Poppler(QStringLiteral("pdfinfo"), {pdf}, &ok);
-        EXPECT_TRUE(ok) << info.toStdString();
-        const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
-        *paginas = m.hasMatch() ? m.captured(1).toInt() : -1;
-        EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Title:\\s+el Varmeta")))) << info.toStdString();
-        const QString texto = Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}, &ok);
-        EXPECT_TRUE(ok);
-        return texto.split(QLatin1Char('\f'));
+        pdf->Terminar();
+        if (disposicion) *disposicion = pdf->impresora().pageLayout();
+        if (area) *area = QSize(pdf->impresora().width(), pdf->impresora().height());
+        *paginas = pdf->Paginas();
+        EXPECT_EQ(pdf->Titulo(), QStringLiteral("el Varmeta"));
+        return pdf->Texto();
     }
 
-    QTemporaryDir dir;
+    std::unique_ptr<comun::ImpresoraPdf> pdf;
     Enlace e;
 };
 
@@ -652,8 +626,6 @@ void PrintTo(const CasoCabeceraPdf& c, std::ostream* os) { *os << c.nombre; }
 class CabeceraPdf : public ImpresionPdf, public ::testing::WithParamInterface<CasoCabeceraPdf> {};
 
 TEST_P(CabeceraPdf, ElDibujoOcupaSuSitioDentroDelMarco) {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
-        GTEST_SKIP() << "poppler-utils (pdftoppm) is not installed";
     const CasoCabeceraPdf& c = GetParam();
     const int n = c.apaisada ? 75 : 3;
     for (int k = 1; k <= n; ++k) e.ListaImpresion.poner(k, QStringLiteral("Línea %1").arg(k));
@@ -665,15 +637,7 @@ TEST_P(CabeceraPdf, ElDibujoOcupaSuSitioDentroDelMarco) {
              &paginas, &disposicion, &area);
     ASSERT_EQ(paginas, 1);
     constexpr int kPpp = 100;  // the rendering's resolution
-    bool ok = false;
-    const QString png = dir.filePath(QStringLiteral("pagina"));
-    Poppler(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(kPpp), QStringLiteral("-f"),
-                                         QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
-                                         QStringLiteral("-png"), QStringLiteral("-singlefile"),
-                                         dir.filePath(QStringLiteral("informe.pdf")), png},
-            &ok);
-    ASSERT_TRUE(ok);
-    const QImage pagina(png + QStringLiteral(".png"));
+    const QImage pagina = pdf->Pagina(1, kPpp);
     ASSERT_FALSE(pagina.isNull());
     QRect azul;
     for (int y = 0; y < pagina.height(); ++y)

@@ -1,9 +1,10 @@
 // The main window over a whole start-up on a fixture folder: its controls, the
 // walk and the bubble, the doors driven tick by tick, the leave-school sign, the
 // quit question, the configuration panel and the specialisation courses.
-#include "comun/capas_prueba.h"
 #include "comun/carpeta_prueba.h"
 #include "comun/escritura_prueba.h"
+#include "comun/programa_prueba.h"
+#include "comun/raton.h"
 
 #include "app/arranque.h"
 #include "core/asistente.h"
@@ -33,7 +34,9 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -47,8 +50,6 @@
 #include <functional>
 
 namespace {
-
-QApplication& App() { return *static_cast<QApplication*>(QCoreApplication::instance()); }
 
 // The courses file of the fixtures: S = 8, two records in the first list, three in
 // the second (one without a family, the last with its first line only).
@@ -64,46 +65,27 @@ QByteArray CursosPrueba() {
                                   QStringLiteral("01Deporte adaptado")});
 }
 
-class PruebaPrincipal : public ::testing::Test {
+class PruebaPrincipal : public comun::ProgramaPrueba {
 protected:
-    void SetUp() override {
-        ReiniciarIconoFamilia();
-    }
-    void TearDown() override {
-        CerrarPrograma();
-        Aplicacion::ReiniciarTerminacion();
-    }
+    void SetUp() override { ReiniciarIconoFamilia(); }
 
-    // Starts the program on the folder; false when it did not get to the loop.
+    using ProgramaPrueba::Arrancar;
+    // Starts the program on the folder, with the test's specialisation courses;
+    // false when it did not get to the loop.
     bool Arrancar(CarpetaPrueba& c) {
         if (!c.valida()) return false;
         c.escribir(c.enIdioma(QStringLiteral("cursespe")), CursosPrueba());
-        return ::Arrancar(App(), c.programa(), false).fin == FinArranque::Preparada;
+        return ProgramaPrueba::Arrancar(c);
     }
 
-    static Enlace& E() { return Enlace::actual(); }
-    static Tform0& F() { return *ventanas().Ventana<Tform0>(IdVentana::Principal); }
+    static Tform0& F() { return Principal(); }
 
-    // Runs the climb and the zoom to their end, tick by tick; the rectangles of the
-    // zoom in order.
-    static QList<QRect> TerminarPuerta() {
+    // The configuration panel, opened by a click on its label at the bottom.
+    static void AbrirConfiguracion() {
         Tform0& f = F();
-        int tics = 0;
-        while (f.TimerPuerta->isActive() && tics++ < 20) f.TimerPuertaTimer();
-        QList<QRect> rects;
-        while (f.TimerZoom->isActive() && tics++ < 40) {
-            f.TimerZoomTimer();
-            if (!f.RectanguloPuerta().isEmpty()) rects << f.RectanguloPuerta();
-        }
-        return rects;
+        ASSERT_EQ(raton::Clic(f.LabelConfig), f.LabelConfig);
+        ASSERT_FALSE(f.PanelConfig->isHidden());
     }
-
-    CapasGrabadas capas;
-    plataforma::MensajesGrabados& mensajes = capas.mensajes;
-    plataforma::RelojGrabado& reloj = capas.reloj;
-    plataforma::DialogosGrabados& dialogos = capas.dialogos;
-    plataforma::AbridorGrabado& abridor = capas.abridor;
-    plataforma::PaginaGrabada& pagina = capas.pagina;
 };
 
 // ---------------------------------------------------------------------------
@@ -679,14 +661,15 @@ TEST_F(PruebaPrincipal, GrabarElIdioma) {
         mensajes.textos.clear();
         Tform0& f = F();
         f.show();
-        f.LabelConfigClick();
-        (f.*caso.boton)->setChecked(true);
+        AbrirConfiguracion();
+        ASSERT_EQ(raton::Clic(f.*caso.boton), f.*caso.boton);
+        EXPECT_TRUE((f.*caso.boton)->isChecked());
         if (caso.fallaEscritura) E().SoloLectura = true;  // the record cannot be written
         const QByteArray antes = [&] {
             QFile r(c.ruta(QStringLiteral("clave25")));
             return r.open(QIODevice::ReadOnly) ? r.readAll() : QByteArray();
         }();
-        QTest::mouseClick(f.ButtonGrabar, Qt::LeftButton);
+        ASSERT_EQ(raton::Clic(f.ButtonGrabar), f.ButtonGrabar);
         EXPECT_EQ(mensajes.textos, caso.mensajes);
         EXPECT_TRUE(f.PanelConfig->isHidden());
         QFile r(c.ruta(QStringLiteral("clave25")));
@@ -708,6 +691,56 @@ TEST_F(PruebaPrincipal, GrabarElIdioma) {
     }
 }
 
+// The language change on the sample folder, as a counsellor makes it: the panel,
+// a language, "Grabar cambios"; the program keeps speaking Castilian until it is
+// started again, and then it speaks the new language, Qt's buttons included.
+class IdiomaEnLaMuestra : public PruebaPrincipal, public ::testing::WithParamInterface<int> {};
+
+TEST_P(IdiomaEnLaMuestra, SeGuardaYElSiguienteArranqueLoHabla) {
+    const int idioma = GetParam();
+    const char* const carpetas[4] = {"cas/", "catVal/", "galego/", "euskera/"};
+    QRadioButton* Tform0::* const botones[4] = {&Tform0::cas, &Tform0::cat, &Tform0::gal, &Tform0::eus};
+    ASSERT_TRUE(ArrancarMuestra(0)) << mensajes.textos.join(" | ").toStdString();
+    const QString castellano = E().Texto(3);
+    Tform0& f = F();
+    f.show();
+    AbrirConfiguracion();
+    QRadioButton* boton = f.*botones[idioma];
+    ASSERT_EQ(raton::Clic(boton), boton);
+    ASSERT_EQ(raton::Clic(f.ButtonGrabar), f.ButtonGrabar);
+    EXPECT_EQ(mensajes.textos, idioma == 0 ? QStringList() : QStringList{QStringLiteral("Recuerda que hay que reiniciar el Varmeta")});
+    EXPECT_EQ(E().Idioma, 0);
+    EXPECT_EQ(E().Texto(3), castellano);
+    QFile clave(datos() + QStringLiteral("clave25"));
+    ASSERT_TRUE(clave.open(QIODevice::ReadOnly));
+    const QByteArray registro = clave.readAll();
+    ASSERT_EQ(registro.size(), 86);
+    EXPECT_EQ(static_cast<int>(registro[58]), idioma);
+
+    // The next start on the same folder.
+    mensajes.textos.clear();
+    ASSERT_TRUE(Arrancar(programa())) << mensajes.textos.join(" | ").toStdString();
+    EXPECT_TRUE(mensajes.textos.isEmpty()) << mensajes.textos.join(" | ").toStdString();
+    EXPECT_EQ(E().Idioma, idioma);
+    EXPECT_EQ(E().CarpetaIdioma, QString::fromLatin1(carpetas[idioma]));
+    if (idioma == 0) EXPECT_EQ(E().Texto(3), castellano);
+    else EXPECT_NE(E().Texto(3), castellano) << "the sample's " << carpetas[idioma] << " texts are Castilian";
+    // Qt's own buttons: Castilian or Catalan, never English (where Qt's translations are installed).
+    if (QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_es.qm"))) {
+        QMessageBox caja(QMessageBox::Information, QStringLiteral("Varmeta"), QStringLiteral("Texto"), QMessageBox::Ok);
+        const QString ok = caja.button(QMessageBox::Ok)->text();
+        EXPECT_NE(ok, QStringLiteral("OK"));
+        EXPECT_NE(ok, QStringLiteral("&OK"));
+    }
+}
+
+std::string NombreIdioma(const ::testing::TestParamInfo<int>& i) {
+    const char* const nombres[4] = {"Castellano", "Catalan", "Galego", "Euskera"};
+    return nombres[i.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(Idiomas, IdiomaEnLaMuestra, ::testing::Values(0, 1, 2, 3), NombreIdioma);
+
 // On a full disk the save fails with its message, never the restart text, and the
 // record keeps every byte, so the next start still finds it.
 TEST_F(PruebaPrincipal, GrabarElIdiomaEnUnDiscoLleno) {
@@ -726,9 +759,9 @@ TEST_F(PruebaPrincipal, GrabarElIdiomaEnUnDiscoLleno) {
     mensajes.textos.clear();
     Tform0& f = F();
     f.show();
-    f.LabelConfigClick();
-    f.gal->setChecked(true);
-    QTest::mouseClick(f.ButtonGrabar, Qt::LeftButton);
+    AbrirConfiguracion();
+    ASSERT_EQ(raton::Clic(f.gal), f.gal);
+    ASSERT_EQ(raton::Clic(f.ButtonGrabar), f.ButtonGrabar);
     ASSERT_EQ(mensajes.textos.size(), 1) << mensajes.textos.join(" | ").toStdString();
     EXPECT_TRUE(mensajes.textos[0].startsWith(QStringLiteral("Lo siento. No puedo grabar.\n")));
     EXPECT_TRUE(mensajes.textos[0].contains(QStringLiteral("el disco está lleno"))) << mensajes.textos[0].toStdString();

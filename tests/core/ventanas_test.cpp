@@ -3,8 +3,8 @@
 // the close box and Esc with the quit question, the low-screen border and scroll
 // bars from the first show, and the plain forms of the windows not built yet as
 // the real start-up leaves them.
-#include "comun/capas_prueba.h"
 #include "comun/carpeta_prueba.h"
+#include "comun/programa_prueba.h"
 
 #include "app/arranque.h"
 #include "core/aviso.h"
@@ -30,8 +30,6 @@
 #include <memory>
 
 namespace {
-
-QApplication& App() { return *static_cast<QApplication*>(QCoreApplication::instance()); }
 
 // ---------------------------------------------------------------------------
 // The registry alone, over plain widgets.
@@ -251,19 +249,7 @@ TEST_F(PruebaBase, RestilizaPorClaseDesdeUnaTabla) {
 // ---------------------------------------------------------------------------
 // The whole program.
 
-class PruebaProgramaVentanas : public ::testing::Test {
-protected:
-    void TearDown() override {
-        CerrarPrograma();
-        Aplicacion::ReiniciarTerminacion();
-    }
-    bool Arrancar(CarpetaPrueba& c) {
-        return c.valida() && ::Arrancar(App(), c.programa(), false).fin == FinArranque::Preparada;
-    }
-    static Enlace& E() { return Enlace::actual(); }
-
-    CapasGrabadas capas;
-};
+class PruebaProgramaVentanas : public comun::ProgramaPrueba {};
 
 // The windows whose screens are not built yet, with the caption each shows.
 struct Sencilla {

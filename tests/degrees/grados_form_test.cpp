@@ -3,6 +3,8 @@
 // degree and back, the tree groupings, the requirements view in its three modes,
 // the sheet's print (recorded and to PDF), and the whole road from the main
 // window's door 1 to the quit question.
+#include "comun/pdf_prueba.h"
+#include "comun/programa_prueba.h"
 #include "degrees/fixtura_grados.h"
 
 #include "app/arranque.h"
@@ -16,7 +18,6 @@
 #include "platform/botondegradado.h"
 #include "platform/dialogos.h"
 #include "platform/pagina.h"
-#include "platform/pagina_qt.h"
 #include "platform/reloj.h"
 
 #include <QApplication>
@@ -28,11 +29,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QPainter>
-#include <QPrinter>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimer>
 #include <QTreeWidget>
@@ -659,33 +656,18 @@ TEST_F(Ventana, SheetPrintCollectsTheViewsAndPrintsAfterTheDialog) {
     EXPECT_EQ(dialogos.impresiones.size(), 2);
 }
 
-QString Poppler(const QString& herramienta, const QStringList& argumentos, bool* ok) {
-    QProcess proceso;
-    proceso.start(herramienta, argumentos);
-    *ok = proceso.waitForFinished(30000) && proceso.exitStatus() == QProcess::NormalExit && proceso.exitCode() == 0;
-    return QString::fromUtf8(proceso.readAllStandardOutput());
-}
-
 TEST_F(Ventana, SheetPrintedToPdf) {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-        GTEST_SKIP() << "poppler-utils (pdftotext) is not installed";
+    const QString falta = comun::FaltaPoppler();
+    if (!falta.isEmpty()) GTEST_SKIP() << falta.toStdString();
     Datos();
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString pdf = dir.filePath(QStringLiteral("ficha.pdf"));
-    QPrinter impresora(QPrinter::HighResolution);
-    impresora.setOutputFormat(QPrinter::PdfFormat);
-    impresora.setOutputFileName(pdf);
-    impresora.setPageSize(QPageSize(QPageSize::A4));
-    plataforma::PaginaQt p(&impresora);
-    plataforma::instalarPagina(&p);
+    comun::ImpresoraPdf pdf;
     dialogos.PonerSiguienteImpresion(true);
     f->GradoElegido = 3;
     f->BotImprimirNClick();
-    plataforma::instalarPagina(&pagina);
-    bool ok = false;
-    const QString texto = Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}, &ok);
-    ASSERT_TRUE(ok);
+    pdf.Terminar();
+    ASSERT_EQ(dialogos.impresiones.size(), 1);
+    EXPECT_EQ(dialogos.impresiones[0], &pdf.impresora());
+    const QString texto = pdf.Texto().join(QLatin1Char('\f'));
     EXPECT_TRUE(texto.contains(QStringLiteral("T522: Derecho"))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("T277")));
     EXPECT_TRUE(texto.contains(QStringLiteral("T278")));
@@ -694,41 +676,16 @@ TEST_F(Ventana, SheetPrintedToPdf) {
 
 // --- the whole program: door 1 to the degree browser, back, and the quit question ---
 
-class Programa : public ::testing::Test {
-protected:
-    void SetUp() override {
-        plataforma::instalarMensajes(&mensajes);
-        plataforma::instalarReloj(&reloj);
-        plataforma::instalarDialogos(&dialogos);
-        plataforma::instalarPagina(&pagina);
-    }
-    void TearDown() override {
-        CerrarPrograma();
-        Aplicacion::ReiniciarTerminacion();
-        plataforma::instalarPagina(nullptr);
-        plataforma::instalarDialogos(nullptr);
-        plataforma::instalarReloj(nullptr);
-        plataforma::instalarMensajes(nullptr);
-    }
-    plataforma::MensajesGrabados mensajes;
-    plataforma::RelojGrabado reloj;
-    plataforma::DialogosGrabados dialogos;
-    plataforma::PaginaGrabada pagina;
-};
+class Programa : public comun::ProgramaPrueba {};
 
 TEST_F(Programa, DoorOneOpensTheMenuAndTheBrowserLeadsToADegree) {
     CarpetaPrueba c;
-    ASSERT_TRUE(c.valida());
-    ASSERT_EQ(Arrancar(*qApp, c.programa(), false).fin, FinArranque::Preparada)
-        << mensajes.textos.join(QLatin1Char('\n')).toStdString();
-    Tform0& principal = *ventanas().Ventana<Tform0>(IdVentana::Principal);
-    TForm1& f = *ventanas().Ventana<TForm1>(IdVentana::Grados);
+    ASSERT_TRUE(Arrancar(c)) << mensajes.textos.join(QLatin1Char('\n')).toStdString();
+    Tform0& principal = Principal();
+    TForm1& f = V<TForm1>(IdVentana::Grados);
     principal.show();
     principal.LabelCarrerasClick();
-    for (int t = 0; t < 40 && (principal.TimerPuerta->isActive() || principal.TimerZoom->isActive()); ++t) {
-        if (principal.TimerPuerta->isActive()) principal.TimerPuertaTimer();
-        else principal.TimerZoomTimer();
-    }
+    TerminarPuerta();
     ASSERT_TRUE(f.isVisible());
     EXPECT_FALSE(principal.isVisible());
     EXPECT_FALSE(f.PanelMenu->isHidden());

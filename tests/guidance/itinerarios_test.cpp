@@ -2,9 +2,10 @@
 // doors 3 and 9, its menu and help girl, the short test's outcomes and its
 // continue button, the full questionnaire with its results, titles panel, print
 // (recorded and to PDF) and saved report, and the quit question.
-#include "comun/capas_prueba.h"
 #include "comun/carpeta_prueba.h"
 #include "comun/escritura_prueba.h"
+#include "comun/pdf_prueba.h"
+#include "comun/programa_prueba.h"
 #include "comun/raton.h"
 #include "fixtura_itinerarios.h"
 
@@ -22,7 +23,6 @@
 #include "platform/dialogos.h"
 #include "platform/mensajes.h"
 #include "platform/pagina.h"
-#include "platform/pagina_qt.h"
 #include "platform/reloj.h"
 #include "vocational/medio.h"
 
@@ -34,13 +34,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
-#include <QPrinter>
 #include <QSet>
-#include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -50,38 +47,23 @@
 
 namespace {
 
-QApplication& App() { return *static_cast<QApplication*>(QCoreApplication::instance()); }
-
 QByteArray Leer(const QString& ruta) {
     QFile f(ruta);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-class PruebaVentanaItinerarios : public ::testing::Test {
+class PruebaVentanaItinerarios : public comun::ProgramaPrueba {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-    }
-    void TearDown() override {
-        CerrarPrograma();
-        Aplicacion::ReiniciarTerminacion();
-    }
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
 
-    bool Arrancar(CarpetaPrueba& c) {
-        if (!c.valida()) return false;
-        return ::Arrancar(App(), c.programa(), false).fin == FinArranque::Preparada;
-    }
-    static Enlace& E() { return Enlace::actual(); }
-    static TForm2& F() { return *ventanas().Ventana<TForm2>(IdVentana::Itinerarios); }
+    static TForm2& F() { return V<TForm2>(IdVentana::Itinerarios); }
 
     // Runs a door of the main window to its end.
     static void Puerta(void (Tform0::*etiqueta)()) {
-        Tform0& f = *ventanas().Ventana<Tform0>(IdVentana::Principal);
+        Tform0& f = Principal();
         f.show();
         (f.*etiqueta)();
-        int tics = 0;
-        while (f.TimerPuerta->isActive() && tics++ < 20) f.TimerPuertaTimer();
-        while (f.TimerZoom->isActive() && tics++ < 60) f.TimerZoomTimer();
+        TerminarPuerta();
     }
 
     // Every item becomes a yes/no item of class 2 (weight 3), so k yes answers among
@@ -125,12 +107,6 @@ protected:
     }
 
     QTemporaryDir dir;
-    CapasGrabadas capas;
-    plataforma::MensajesGrabados& mensajes = capas.mensajes;
-    plataforma::RelojGrabado& reloj = capas.reloj;
-    plataforma::DialogosGrabados& dialogos = capas.dialogos;
-    plataforma::AbridorGrabado& abridor = capas.abridor;
-    plataforma::PaginaGrabada& pagina = capas.pagina;
 };
 
 // ---------------------------------------------------------------------------
@@ -826,38 +802,23 @@ TEST_F(PruebaVentanaItinerarios, LaPreguntaDeSalir) {
 // ---------------------------------------------------------------------------
 // A real print to PDF
 
-QString Poppler(const QString& herramienta, const QStringList& argumentos, bool* ok) {
-    QProcess proceso;
-    proceso.start(herramienta, argumentos);
-    *ok = proceso.waitForFinished(30000) && proceso.exitStatus() == QProcess::NormalExit && proceso.exitCode() == 0;
-    return QString::fromUtf8(proceso.readAllStandardOutput());
-}
-
 TEST_F(PruebaVentanaItinerarios, LosResultadosImpresosEnPdf) {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-        GTEST_SKIP() << "poppler-utils (pdftotext) is not installed";
+    const QString falta = comun::FaltaPoppler();
+    if (!falta.isEmpty()) GTEST_SKIP() << falta.toStdString();
     CarpetaPrueba c;
     ASSERT_TRUE(Arrancar(c));
     TForm2& f = F();
     ResultadosCompletos();
     E().NombreAlumno = QStringLiteral("Íñigo Peña");
 
-    const QString pdf = dir.filePath(QStringLiteral("resultados.pdf"));
-    QPrinter impresora(QPrinter::HighResolution);
-    impresora.setOutputFormat(QPrinter::PdfFormat);
-    impresora.setOutputFileName(pdf);
-    impresora.setPageSize(QPageSize(QPageSize::A4));
-    plataforma::PaginaQt p(&impresora);
-    plataforma::instalarPagina(&p);
+    comun::ImpresoraPdf pdf;
     dialogos.PonerSiguienteImpresion(true);
     f.ImpResulClick();
-    plataforma::instalarPagina(&pagina);
+    pdf.Terminar();
     ASSERT_EQ(dialogos.impresiones.size(), 1);
-    EXPECT_EQ(dialogos.impresiones[0], &impresora);
+    EXPECT_EQ(dialogos.impresiones[0], &pdf.impresora());
 
-    bool ok = false;
-    const QString texto = Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}, &ok);
-    ASSERT_TRUE(ok);
+    const QString texto = pdf.Texto().join(QLatin1Char('\f'));
     for (const char* esperado : {"Íñigo Peña", "Texto de itinerarios 21", "T152 10.0", "T240", "T394",
                                  "Itinerario 1 de bachillerato", "Texto de itinerarios 52"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << "\n" << texto.toStdString();
@@ -893,7 +854,7 @@ TEST_F(PruebaVentanaItinerarios, ElInformeEnUnDiscoLlenoNoPisaElAnterior) {
     const QString ayudaAntes = f.LineasAyuda[1];
     mensajes.textos.clear();
     dialogos.PonerSiguienteRuta(ruta);
-    QTest::mouseClick(f.grabar, Qt::LeftButton);
+    ASSERT_EQ(raton::Clic(f.grabar), f.grabar);
 
     ASSERT_EQ(dialogos.guardados.size(), 1);
     ASSERT_EQ(mensajes.textos.size(), 1) << mensajes.textos.join(" | ").toStdString();
@@ -909,7 +870,7 @@ TEST_F(PruebaVentanaItinerarios, ElInformeEnUnDiscoLlenoNoPisaElAnterior) {
     // With room again the same save goes through and the help follows.
     disco.Vaciar();
     dialogos.PonerSiguienteRuta(ruta);
-    QTest::mouseClick(f.grabar, Qt::LeftButton);
+    ASSERT_EQ(raton::Clic(f.grabar), f.grabar);
     EXPECT_EQ(f.UltimoFichero, ruta);
     EXPECT_TRUE(Leer(ruta).startsWith(QByteArray("Ana Pe\xC3\xB1" "a\r\n\r\n")));
     EXPECT_TRUE(f.TimerAyuda->isActive());

@@ -1,13 +1,13 @@
 // The printer page: the recording page's record and metrics, and a real print
 // to PDF through the Qt page, read back with the poppler tools.
+#include "comun/pdf_prueba.h"
+
 #include "platform/pagina.h"
 #include "platform/pagina_qt.h"
 
 #include <QFile>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -76,27 +76,12 @@ TEST(PaginaGrabada, MedidasFijas) {
     EXPECT_EQ(p.documentos, 2);
 }
 
-// Runs a poppler tool on a file and gives its standard output.
-QString Poppler(const QString& herramienta, const QStringList& argumentos, bool* ok) {
-    QProcess proceso;
-    proceso.start(herramienta, argumentos);
-    *ok = proceso.waitForFinished(30000) && proceso.exitStatus() == QProcess::NormalExit && proceso.exitCode() == 0;
-    return QString::fromUtf8(proceso.readAllStandardOutput());
-}
-
 TEST(PaginaQt, ImprimeEnPdfLoQueSeLeeDespues) {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() ||
-        QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
-        GTEST_SKIP() << "poppler-utils (pdftotext, pdfinfo) is not installed";
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString pdf = dir.filePath(QStringLiteral("informe.pdf"));
-    QPrinter impresora(QPrinter::HighResolution);
-    impresora.setOutputFormat(QPrinter::PdfFormat);
-    impresora.setOutputFileName(pdf);
-    impresora.setPageSize(QPageSize(QPageSize::A4));
-
-    plataforma::PaginaQt p(&impresora);
+    const QString falta = comun::FaltaPoppler();
+    if (!falta.isEmpty()) GTEST_SKIP() << falta.toStdString();
+    comun::ImpresoraPdf pdf;
+    QPrinter& impresora = pdf.impresora();
+    plataforma::PaginaQt& p = pdf.pagina();
     EXPECT_EQ(p.Impresora(), &impresora);
     p.Comenzar(QStringLiteral("el Varmeta"), false);
     ASSERT_TRUE(p.Abierto());
@@ -127,25 +112,18 @@ TEST(PaginaQt, ImprimeEnPdfLoQueSeLeeDespues) {
     p.Terminar();
     EXPECT_FALSE(p.Abierto());
 
-    bool ok = false;
-    const QString info = Poppler(QStringLiteral("pdfinfo"), {pdf}, &ok);
-    ASSERT_TRUE(ok) << info.toStdString();
-    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\b")))) << info.toStdString();
-    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Title:\\s+el Varmeta")))) << info.toStdString();
-
-    const QString texto = Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}, &ok);
-    ASSERT_TRUE(ok);
-    const QStringList paginas = texto.split(QLatin1Char('\f'));
-    ASSERT_GE(paginas.size(), 2);
-    EXPECT_TRUE(paginas[0].contains(QStringLiteral("Cabecera"))) << texto.toStdString();
+    EXPECT_EQ(pdf.Paginas(), 2);
+    EXPECT_EQ(pdf.Titulo(), QStringLiteral("el Varmeta"));
+    const QStringList paginas = pdf.Texto();
+    ASSERT_EQ(paginas.size(), 2);
+    EXPECT_TRUE(paginas[0].contains(QStringLiteral("Cabecera"))) << paginas.join(QLatin1Char('\f')).toStdString();
     EXPECT_TRUE(paginas[0].contains(QStringLiteral("Primera")));
     EXPECT_TRUE(paginas[0].contains(QStringLiteral("Segunda")));
     EXPECT_FALSE(paginas[0].contains(QStringLiteral("Página dos")));
-    EXPECT_TRUE(paginas[1].contains(QStringLiteral("Página dos, año 2024/25"))) << texto.toStdString();
+    EXPECT_TRUE(paginas[1].contains(QStringLiteral("Página dos, año 2024/25"))) << paginas[1].toStdString();
 
     // The places: words written 2 inches apart stand 144 points apart on the page.
-    const QString cajas = Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}, &ok);
-    ASSERT_TRUE(ok);
+    const QString cajas = pdf.Cajas();
     auto xMin = [&](const QString& palabra) {
         const QRegularExpression re(QStringLiteral("xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>%1<").arg(palabra));
         const QRegularExpressionMatch m = re.match(cajas);
@@ -161,7 +139,8 @@ TEST(PaginaQt, ImprimeEnPdfLoQueSeLeeDespues) {
     EXPECT_NEAR(primera.y() - cabecera.y(), 72.0, 3.0);
 
     // The bold header is in a bold face.
-    const QString fuentes = Poppler(QStringLiteral("pdffonts"), {pdf}, &ok);
+    bool ok = false;
+    const QString fuentes = comun::Poppler(QStringLiteral("pdffonts"), {pdf.ruta()}, &ok);
     if (ok) EXPECT_TRUE(fuentes.contains(QStringLiteral("Bold"))) << fuentes.toStdString();
 }
 

@@ -2,20 +2,16 @@
 // whole start-up on the generated folder, then the sign's picture and caption.
 // The caption stands on the sign's plain part, in a colour that reads on it, and
 // the picture has no corner of another colour to show over the door behind it.
-#include "comun/capas_prueba.h"
+#include "comun/programa_prueba.h"
 
-#include "app/arranque.h"
 #include "core/enlace.h"
 #include "core/principal.h"
 #include "core/ventanas.h"
-#include "platform/aplicacion.h"
 #include "platform/colorwin.h"
 #include "tools/dibujos.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
 
@@ -42,24 +38,15 @@ TEST(ContrasteColores, BlancoYNegroSonLosExtremos) {
     EXPECT_NEAR(Contraste(QColor(0, 0, 255), Qt::white), 8.59, 0.01);
 }
 
-class RotuloMuestra : public ::testing::Test {
+class RotuloMuestra : public ProgramaMuestra {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(QFileInfo::exists(QStringLiteral(VARMETA_MUESTRA "/rotulon.bmp")))
-            << "the sample folder is written by the build (target datos_muestra): " VARMETA_MUESTRA;
-        auto& app = *static_cast<QApplication*>(QCoreApplication::instance());
-        const QString programa = QFileInfo(QStringLiteral(VARMETA_MUESTRA)).absolutePath();
-        ASSERT_EQ(Arrancar(app, programa, false).fin, FinArranque::Preparada)
-            << capas.mensajes.textos.join(" | ").toStdString();
+        ProgramaMuestra::SetUp();
+        if (HasFatalFailure()) return;
         f = ventanas().Ventana<Tform0>(IdVentana::Principal);
         ASSERT_NE(f, nullptr);
     }
-    void TearDown() override {
-        CerrarPrograma();
-        Aplicacion::ReiniciarTerminacion();
-    }
 
-    CapasGrabadas capas;
     Tform0* f = nullptr;
 };
 
