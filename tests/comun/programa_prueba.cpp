@@ -85,6 +85,9 @@ QList<QRect> ProgramaPrueba::TerminarPuerta() {
         f.TimerZoomTimer();
         if (!f.RectanguloPuerta().isEmpty()) rects << f.RectanguloPuerta();
     }
+    // The window the door opened is shown and activated, as the event loop would
+    // have it before the pupil's next click.
+    QCoreApplication::processEvents();
     return rects;
 }
 

@@ -62,7 +62,8 @@ protected:
     }
     static Tform0& Principal();
 
-    // Runs the main window's door climb and zoom to their end, tick by tick; the
+    // Runs the main window's door climb and zoom to their end, tick by tick, and
+    // delivers the events that follow (the opened window's activation); the
     // rectangles the zoom showed, in order.
     static QList<QRect> TerminarPuerta();
 

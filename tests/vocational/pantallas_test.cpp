@@ -1,8 +1,9 @@
 // The two vocational-level windows in the whole program on the fixture folder:
 // doors 4 and 5 of the main window, clicks as a pupil makes them (real mouse
 // events at points on screen), to a title's detail views and back.
-#include "comun/capas_prueba.h"
 #include "comun/carpeta_prueba.h"
+#include "comun/programa_prueba.h"
+#include "comun/raton.h"
 
 #include "app/arranque.h"
 #include "core/panel_deslizante.h"
@@ -25,48 +26,30 @@
 
 namespace {
 
-QApplication& App() { return *static_cast<QApplication*>(QCoreApplication::instance()); }
-
 QStringList Filas(const QListWidget* l) {
     QStringList r;
     for (int i = 0; i < l->count(); ++i) r << l->item(i)->text().trimmed();
     return r;
 }
 
-class PantallasFP : public ::testing::Test {
+class PantallasFP : public comun::ProgramaPrueba {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(c.valida());
-        ASSERT_EQ(::Arrancar(App(), c.programa(), false).fin, FinArranque::Preparada);
-    }
-    void TearDown() override {
-        CerrarPrograma();
-        Aplicacion::ReiniciarTerminacion();
-    }
-    static Enlace& E() { return Enlace::actual(); }
-    static Tform0& Principal() { return *ventanas().Ventana<Tform0>(IdVentana::Principal); }
-    static TForm8& GS() { return *ventanas().Ventana<TForm8>(IdVentana::Superior); }
-    static TForm3& GM() { return *ventanas().Ventana<TForm3>(IdVentana::Medio); }
+    void SetUp() override { ASSERT_TRUE(Arrancar(c)); }
+    static TForm8& GS() { return V<TForm8>(IdVentana::Superior); }
+    static TForm3& GM() { return V<TForm3>(IdVentana::Medio); }
 
     // Runs a door of the main window to its end.
     static void Puerta(void (Tform0::*etiqueta)()) {
         Tform0& f = Principal();
         f.show();
         (f.*etiqueta)();
-        int tics = 0;
-        while (f.TimerPuerta->isActive() && tics++ < 20) f.TimerPuertaTimer();
-        while (f.TimerZoom->isActive() && tics++ < 60) f.TimerZoomTimer();
+        TerminarPuerta();
     }
 
     // A click at a point of a control, delivered to whatever lies there on screen.
     static void ClicEn(QWidget* w, QPoint local = QPoint(-1, -1)) {
         ASSERT_TRUE(w->isVisible()) << w->objectName().toStdString();
-        if (local.x() < 0) local = w->rect().center();
-        const QPoint global = w->mapToGlobal(local);
-        QWidget* ventana = w->window();
-        QWidget* destino = ventana->childAt(ventana->mapFromGlobal(global));
-        if (!destino) destino = ventana;
-        QTest::mouseClick(destino, Qt::LeftButton, Qt::NoModifier, destino->mapFromGlobal(global));
+        ASSERT_NE(raton::Clic(w, local), nullptr) << "no window on screen under " << w->objectName().toStdString();
     }
     static void ClicFila(QListWidget* l, int fila) {
         ASSERT_LT(fila, l->count()) << l->objectName().toStdString();
@@ -81,7 +64,6 @@ protected:
         for (int k = 0; k < 100 && f.Deslizador->Deslizando(); ++k) f.Deslizador->Tic();
     }
 
-    CapasGrabadas capas;
     CarpetaPrueba c;
 };
 
