@@ -7,6 +7,7 @@
 #include "platform/dialogos.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QImage>
@@ -71,17 +72,43 @@ void RestilizarPorClase(const QWidget& raiz, const std::vector<EstiloPorClase>& 
     }
 }
 
-bool PonerFondo(QLabel* etiqueta) {
-    if (!etiqueta || !Enlace::hayActual()) return false;
+namespace {
+
+// The picture itself, decoded once for every window that shows it.
+void MostrarFondo(QLabel* etiqueta) {
+    if (!Enlace::hayActual()) return;
     Enlace& e = Enlace::actual();
-    // Decoded once for every window that shows it (4 MB a copy).
     const QPixmap fondo = e.Imagenes.Pixmap(e.RutaDatos(QStringLiteral("fondo.jpg")));
-    if (!fondo.isNull()) {
+    if (fondo.isNull())
+        etiqueta->clear();
+    else
         etiqueta->setPixmap(fondo);
-        return true;
+}
+
+// Gives a label its background the first time it is shown, before it paints.
+class FondoAlMostrar : public QObject {
+public:
+    explicit FondoAlMostrar(QLabel* etiqueta) : QObject(etiqueta) { etiqueta->installEventFilter(this); }
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (evento->type() == QEvent::Show) {
+            auto* etiqueta = static_cast<QLabel*>(objeto);
+            etiqueta->removeEventFilter(this);
+            MostrarFondo(etiqueta);
+            deleteLater();
+        }
+        return false;
     }
+};
+
+}  // namespace
+
+void PonerFondo(QLabel* etiqueta) {
+    if (!etiqueta) return;
+    if (etiqueta->isVisible()) return MostrarFondo(etiqueta);
+    // Asked again before a show: one pending request is enough.
+    if (etiqueta->findChild<FondoAlMostrar*>(QString(), Qt::FindDirectChildrenOnly)) return;
     etiqueta->clear();
-    return false;
+    new FondoAlMostrar(etiqueta);
 }
 
 // ---------------------------------------------------------------------------

@@ -52,8 +52,10 @@ void RestilizarPorClase(const QWidget& raiz, const std::vector<EstiloPorClase>& 
                         Qt::FindChildOptions alcance = Qt::FindChildrenRecursively);
 
 // The shared background picture "fondo.jpg" of the data folder in a label; the
-// label is emptied when there is none. True when the picture was shown.
-bool PonerFondo(QLabel* etiqueta);
+// label is emptied when there is none. The picture is 4 MB and most windows are
+// made at start-up but opened later, if ever: a label not on screen yet gets it
+// when it is first shown, so nothing is decoded for a window never opened.
+void PonerFondo(QLabel* etiqueta);
 
 class VentanaBase : public QWidget {
     Q_OBJECT

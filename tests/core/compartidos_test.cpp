@@ -1,7 +1,8 @@
 // What the start-up shares and what it leaves for later: every picture file is
-// decoded once and shown from one data block by every window that shows it, and
-// no printer (nor the print plugin) exists until the first print asks for one,
-// which then prints as before.
+// decoded once and shown from one data block by every window that shows it (the
+// background only when a window that shows it is opened), and no printer (nor the
+// print plugin) exists until the first print asks for one, which then prints as
+// before.
 #include "comun/capas_prueba.h"
 #include "comun/carpeta_prueba.h"
 #include "comun/pdf_prueba.h"
@@ -156,11 +157,25 @@ QList<QLabel*> EtiquetasDeFondo() {
     return r;
 }
 
-TEST_F(Compartidos, ElFondoDeLasVentanasEsUnSoloBloqueDecodificadoUnaVez) {
+// Opens each window that shows the background, as a door does, and returns the
+// labels that show it.
+QList<QLabel*> AbrirVentanasConFondo() {
+    for (IdVentana id : {IdVentana::Grados, IdVentana::Itinerarios}) {
+        EXPECT_TRUE(ventanas().Mostrar(id));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(ventanas().Ventana(id)));
+    }
+    return EtiquetasDeFondo();
+}
+
+TEST_F(Compartidos, ElFondoSeDecodificaUnaVezAlAbrirseLaPrimeraVentanaYSeComparte) {
     CarpetaPrueba c;
     ASSERT_TRUE(c.valida());
     ASSERT_TRUE(Arrancar(c)) << capas.mensajes.textos.join(QLatin1Char('\n')).toStdString();
-    const QList<QLabel*> etiquetas = EtiquetasDeFondo();
+    // No window that shows it is open yet: it is not decoded.
+    EXPECT_EQ(E().Imagenes.Decodificados(), 6);  // chica.bmp, parte, heli.bmp and the three maps
+    for (QLabel* l : EtiquetasDeFondo()) EXPECT_TRUE(l->pixmap().isNull()) << l->objectName().toStdString();
+
+    const QList<QLabel*> etiquetas = AbrirVentanasConFondo();
     ASSERT_EQ(etiquetas.size(), 2);
     const QPixmap fondo = etiquetas[0]->pixmap();
     ASSERT_FALSE(fondo.isNull());
@@ -170,7 +185,7 @@ TEST_F(Compartidos, ElFondoDeLasVentanasEsUnSoloBloqueDecodificadoUnaVez) {
         EXPECT_EQ(l->pixmap().toImage().constBits(), fondo.toImage().constBits()) << l->objectName().toStdString();
     }
     const int decodificados = E().Imagenes.Decodificados();
-    EXPECT_EQ(decodificados, 7);  // the six start-up pictures and "fondo.jpg"
+    EXPECT_EQ(decodificados, 7);
 
     // The main window's courses panel, opened by a click on its label, shows the
     // same block and decodes nothing.
@@ -204,9 +219,9 @@ TEST_P(SinFondo, LasVentanasQuedanSinFondoSinMensaje) {
     ASSERT_TRUE(c.valida());
     GetParam().preparar(c);
     ASSERT_TRUE(Arrancar(c));
+    const QList<QLabel*> etiquetas = AbrirVentanasConFondo();
     EXPECT_TRUE(capas.mensajes.textos.isEmpty()) << capas.mensajes.textos.join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(E().ErrorArranque);
-    const QList<QLabel*> etiquetas = EtiquetasDeFondo();
     ASSERT_EQ(etiquetas.size(), 2);
     for (QLabel* l : etiquetas) EXPECT_TRUE(l->pixmap().isNull()) << l->objectName().toStdString();
 }
@@ -276,8 +291,8 @@ TEST_F(Compartidos, NingunaImpresoraHastaLaPrimeraImpresionQueSaleBien) {
     ventanas().Mostrar(IdVentana::Principal);
     QCoreApplication::processEvents();
     EXPECT_EQ(plataforma::PaginaQt::ImpresorasCreadas(), impresorasAntes);
-    // Run alone (one case per process), the plugin is not there before the start-up
-    // either; after other cases that printed, only the count above says it.
+    // ctest runs each case in a process of its own, so the plugin is not there
+    // before the start-up either; run after cases that printed, only the count says it.
     if (!pluginAntes) EXPECT_FALSE(PluginDeImpresionCargado());
     ASSERT_EQ(r.fin, FinArranque::Preparada) << capas.mensajes.textos.join(QLatin1Char('\n')).toStdString();
 
