@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
+#include <QHideEvent>
 #include <QImage>
 #include <QLabel>
 #include <QPalette>
@@ -120,6 +121,13 @@ void TBienvenida::FormCreate() {
     Estilo(Label2, e.FuenteGeneral, blanco, e.NombreCentro);
     Estilo(Label22, e.FuenteGeneral, oscuro, e.NombreCentro);
     Label22->move(Label2->x() + 2, Label2->y() + 2);
+}
+
+void TBienvenida::hideEvent(QHideEvent* evento) {
+    QWidget::hideEvent(evento);
+    if (evento->spontaneous()) return;
+    Image1->clear();
+    destroy();
 }
 
 void TBienvenida::PonerProgreso(int valor) {

@@ -32,4 +32,8 @@ public:
     QLabel* Label2 = nullptr;
     QLabel* Label22 = nullptr;
     QLabel* Label11 = nullptr;
+
+protected:
+    // Once closed it is never shown again: its cover and its window's pixels go.
+    void hideEvent(QHideEvent* evento) override;
 };

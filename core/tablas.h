@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -50,8 +51,11 @@ private:
     std::array<T, Hasta - Desde + 1> a_;
 };
 
-// A table on the heap, indices Desde..Hasta. liberar() gives its storage back;
-// any access after that throws.
+// A table on the heap, indices Desde..Hasta. Entries not written yet read as
+// empty (T{}). Storage is taken as entries are written, in blocks of 64 that
+// never move: a table of 1100 slots of which a folder uses 60 costs about 60,
+// and a reference to an entry stays valid while the table grows. liberar() gives
+// the storage back; any access after that throws.
 template <typename T, int Desde, int Hasta>
 class Tabla {
     static_assert(Hasta >= Desde, "empty table");
@@ -60,22 +64,43 @@ public:
     static constexpr int desde = Desde;
     static constexpr int hasta = Hasta;
 
-    Tabla() : v_(Hasta - Desde + 1) {}
-    T& operator[](int i) { return v_[pos(i)]; }
-    const T& operator[](int i) const { return v_[pos(i)]; }
+    T& operator[](int i) {
+        const std::size_t p = pos(i);
+        std::unique_ptr<T[]>& bloque = bloques_[p / kBloque];
+        if (!bloque) bloque = std::make_unique<T[]>(kBloque);
+        return bloque[p % kBloque];
+    }
+    const T& operator[](int i) const {
+        const std::size_t p = pos(i);
+        const std::unique_ptr<T[]>& bloque = bloques_[p / kBloque];
+        return bloque ? bloque[p % kBloque] : vacia();
+    }
     static bool dentro(int i) { return i >= Desde && i <= Hasta; }
     void limpiar() {
-        for (auto& x : v_) x = T{};
+        for (auto& bloque : bloques_)
+            if (bloque)
+                for (std::size_t k = 0; k < kBloque; ++k) bloque[k] = T{};
     }
-    void liberar() { std::vector<T>().swap(v_); }
-    bool liberada() const { return v_.empty(); }
+    void liberar() {
+        for (auto& bloque : bloques_) bloque.reset();
+        liberada_ = true;
+    }
+    bool liberada() const { return liberada_; }
 
 private:
+    static constexpr std::size_t kBloque = 64;
+    static constexpr std::size_t kBloques = (Hasta - Desde + 1 + kBloque - 1) / kBloque;
+
+    static const T& vacia() {
+        static const T v{};
+        return v;
+    }
     std::size_t pos(int i) const {
-        if (i < Desde || i > Hasta || v_.empty()) throw ErrorIndice(i, Desde, Hasta);
+        if (i < Desde || i > Hasta || liberada_) throw ErrorIndice(i, Desde, Hasta);
         return static_cast<std::size_t>(i - Desde);
     }
-    std::vector<T> v_;
+    std::array<std::unique_ptr<T[]>, kBloques> bloques_{};
+    bool liberada_ = false;
 };
 
 // A table of short texts whose slots hold at most Capacidad bytes of UTF-8.

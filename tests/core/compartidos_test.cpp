@@ -1,14 +1,15 @@
 // What the start-up shares and what it leaves for later: every picture file is
 // decoded once and shown from one data block by every window that shows it (the
-// background only when a window that shows it is opened), and no printer (nor the
-// print plugin) exists until the first print asks for one, which then prints as
-// before.
+// background only when a window that shows it is opened), the splash gives its
+// cover and window back once closed, and no printer (nor the print plugin) exists
+// until the first print asks for one, which then prints as before.
 #include "comun/capas_prueba.h"
 #include "comun/carpeta_prueba.h"
 #include "comun/pdf_prueba.h"
 #include "comun/programa_prueba.h"
 
 #include "app/arranque.h"
+#include "core/bienvenidaU.h"
 #include "core/enlace.h"
 #include "core/enlace_imagenes.h"
 #include "core/principal.h"
@@ -25,6 +26,7 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -202,6 +204,26 @@ TEST_F(Compartidos, ElFondoSeDecodificaUnaVezAlAbrirseLaPrimeraVentanaYSeCompart
     ASSERT_TRUE(principal->PanelEspeG->isVisible());
     EXPECT_EQ(principal->degradeini->pixmap().cacheKey(), fondo.cacheKey());
     EXPECT_EQ(E().Imagenes.Decodificados(), decodificados);
+}
+
+// The splash is never shown again once the main window closes it: its cover and
+// its window's pixels go then.
+TEST_F(Compartidos, LaBienvenidaCerradaSueltaSuPortadaYSuVentana) {
+    CarpetaPrueba c;
+    ASSERT_TRUE(c.valida());
+    ASSERT_TRUE(Arrancar(c));
+    auto* bienvenida = ventanas().Ventana<TBienvenida>(IdVentana::Bienvenida);
+    ASSERT_NE(bienvenida, nullptr);
+    ASSERT_TRUE(bienvenida->isVisible());
+    EXPECT_FALSE(bienvenida->Image1->pixmap().isNull());
+    ASSERT_TRUE(ventanas().Mostrar(IdVentana::Principal));
+    EXPECT_FALSE(bienvenida->isVisible());
+    EXPECT_TRUE(bienvenida->Image1->pixmap().isNull());
+    EXPECT_EQ(bienvenida->windowHandle(), nullptr);
+    // Shown again, the main window closes it again without harm.
+    ventanas().Ocultar(IdVentana::Principal);
+    ASSERT_TRUE(ventanas().Mostrar(IdVentana::Principal));
+    EXPECT_FALSE(bienvenida->isVisible());
 }
 
 struct CasoFondo {

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -214,6 +215,39 @@ TEST(EnlaceTablasFijas, SlotCutAndBoundsChecks) {
 
     Fila<int, 0, 3> f;
     EXPECT_THROW((void)f[4], ErrorIndice);
+}
+
+// Storage comes as entries are written: what was never written reads empty, a
+// reference taken early stays the entry's while later writes make room, and
+// emptying or releasing reaches every entry written.
+TEST(EnlaceTablasFijas, EntriesWrittenLateKeepEarlierReferences) {
+    Tabla<Fila<int, 0, 25>, 1, 1100> t;
+    const auto& leida = std::as_const(t);
+    EXPECT_EQ(leida[1100][25], 0);
+    Fila<int, 0, 25>& primera = t[1];
+    primera[0] = 3;
+    for (int i = 2; i <= 1100; ++i) t[i][0] = i;  // every block of the table
+    primera[25] = 9;
+    EXPECT_EQ(leida[1][0], 3);
+    EXPECT_EQ(leida[1][25], 9);
+    EXPECT_EQ(leida[1100][0], 1100);
+    EXPECT_EQ(leida[700][1], 0);
+
+    TablaTexto<1, 1100, 60> textos;
+    textos.poner(1, QStringLiteral("uno"));
+    const QString& uno = textos[1];
+    textos.poner(1000, textos[1]);  // a slot filled from another while the table grows
+    EXPECT_EQ(uno, QStringLiteral("uno"));
+    EXPECT_EQ(textos[1000], QStringLiteral("uno"));
+    EXPECT_TRUE(textos[999].isEmpty());
+
+    t.limpiar();
+    EXPECT_EQ(leida[1][0], 0);
+    EXPECT_EQ(leida[1100][0], 0);
+    t[64][3] = 5;
+    t.liberar();
+    EXPECT_THROW((void)leida[64], ErrorIndice);
+    EXPECT_THROW((void)t[1100], ErrorIndice);
 }
 
 // ---------------------------------------------------------------------------
