@@ -181,8 +181,15 @@ double Mediana(const std::vector<Medida>& v, F campo) {
     return x.empty() ? 0 : x[x.size() / 2];
 }
 
+// A text padded to a width in characters (printf pads bytes, and the labels have accents).
+QByteArray Columna(const char* texto, int ancho, bool derecha = false) {
+    const QString t = QString::fromUtf8(texto);
+    return (derecha ? t.rightJustified(ancho) : t.leftJustified(ancho)).toUtf8();
+}
+
 void Fila(const char* nombre, double a, double v, const char* unidad, const char* objetivo) {
-    std::printf("%-34s %9.1f %s %11.1f %s %10.2fx%s\n", nombre, a, unidad, v, unidad, v > 0 ? a / v : 0.0, objetivo);
+    std::printf("%s %9.1f %s %11.1f %s %10.2fx%s\n", Columna(nombre, 34).constData(), a, unidad, v, unidad,
+                v > 0 ? a / v : 0.0, objetivo);
 }
 
 }  // namespace
@@ -225,11 +232,12 @@ int main(int argc, char** argv) {
     auto desdeMain = [](const Medida& m) { return m.desdeMain; };
     auto aplicacion = [](const Medida& m) { return m.desdeAplicacion; };
     auto pico = [](const Medida& m) { return static_cast<double>(m.picoKb) / 1024.0; };
-    std::printf("%-34s %12s %14s %11s\n", "medianas", "arranque", "ventana vacía", "proporción");
+    std::printf("%s %s %s %s\n", Columna("medianas", 34).constData(), Columna("arranque", 12, true).constData(),
+                Columna("ventana vacía", 14, true).constData(), Columna("proporción", 11, true).constData());
     Fila("tiempo desde el lanzamiento", Mediana(arranques, lanzamiento), Mediana(vacias, lanzamiento), "ms",
          "   (objetivo 1.5x)");
     Fila("tiempo desde main", Mediana(arranques, desdeMain), Mediana(vacias, desdeMain), "ms", "");
-    Fila("tiempo desde el objeto aplicación", Mediana(arranques, aplicacion), Mediana(vacias, aplicacion), "ms", "");
+    Fila("tiempo tras crear la aplicación", Mediana(arranques, aplicacion), Mediana(vacias, aplicacion), "ms", "");
     Fila("memoria máxima (VmHWM)", Mediana(arranques, pico), Mediana(vacias, pico), "MB", "   (objetivo 1.8x)");
     std::printf("ventanas creadas: %d (la bienvenida y las diecisiete), mensajes: %d\n",
                 arranques.front().ventanas, arranques.front().mensajes);
