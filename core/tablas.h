@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -63,6 +64,26 @@ class Tabla {
 public:
     static constexpr int desde = Desde;
     static constexpr int hasta = Hasta;
+
+    Tabla() = default;
+    Tabla(const Tabla& otra) { *this = otra; }
+    // A copy writes into the blocks this table already has, so references into it
+    // stay valid, as they do while it grows.
+    Tabla& operator=(const Tabla& otra) {
+        if (this == &otra) return *this;
+        for (std::size_t b = 0; b < kBloques; ++b) {
+            if (otra.bloques_[b]) {
+                if (!bloques_[b]) bloques_[b] = std::make_unique<T[]>(kBloque);
+                std::copy_n(otra.bloques_[b].get(), kBloque, bloques_[b].get());
+            } else if (bloques_[b]) {
+                std::fill_n(bloques_[b].get(), kBloque, T{});
+            }
+        }
+        liberada_ = otra.liberada_;
+        return *this;
+    }
+    Tabla(Tabla&&) noexcept = default;
+    Tabla& operator=(Tabla&&) noexcept = default;
 
     T& operator[](int i) {
         const std::size_t p = pos(i);

@@ -241,6 +241,19 @@ TEST(EnlaceTablasFijas, EntriesWrittenLateKeepEarlierReferences) {
     EXPECT_EQ(textos[1000], QStringLiteral("uno"));
     EXPECT_TRUE(textos[999].isEmpty());
 
+    // A copy is a table of its own; copied over, a table keeps its entries' places.
+    TablaTexto<1, 1100, 60> copia = textos;
+    copia.poner(1, QStringLiteral("otro"));
+    EXPECT_EQ(textos[1], QStringLiteral("uno"));
+    EXPECT_EQ(copia[1000], QStringLiteral("uno"));
+    Tabla<Fila<int, 0, 25>, 1, 1100> otra;
+    otra[1][0] = 42;
+    t = otra;
+    EXPECT_EQ(primera[0], 42);
+    EXPECT_EQ(leida[1100][0], 0);
+    t = std::as_const(t);
+    EXPECT_EQ(leida[1][0], 42);
+
     t.limpiar();
     EXPECT_EQ(leida[1][0], 0);
     EXPECT_EQ(leida[1100][0], 0);
