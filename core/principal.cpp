@@ -8,7 +8,9 @@
 #include "core/ventanas.h"
 #include "platform/abrir.h"
 #include "platform/aplicacion.h"
+#include "platform/etiqueta_sombra.h"
 #include "platform/mensajes.h"
+#include "platform/pistas.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -36,7 +38,6 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTimer>
-#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace {
@@ -63,46 +64,6 @@ void EncajarPalabras(QLabel* l, int ancho) {
 }
 
 // ---------------------------------------------------------------------------
-// Hints: a control keeps its hint text and whether it is switched on; Qt shows
-// the tool tip only while it is on.
-
-void PonerPista(QWidget* w, const QString& texto) {
-    w->setProperty("pista", texto);
-    const bool mostrar = w->property("mostrarPista").isValid() ? w->property("mostrarPista").toBool() : true;
-    w->setToolTip(mostrar ? texto : QString());
-}
-
-void MostrarPista(QWidget* w, bool mostrar) {
-    w->setProperty("mostrarPista", mostrar);
-    w->setToolTip(mostrar ? w->property("pista").toString() : QString());
-}
-
-// Keeps every hint of the program on screen for kDuracionPistas.
-class PistasDuraderas : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* objeto, QEvent* evento) override {
-        if (evento->type() == QEvent::ToolTip && objeto->isWidgetType()) {
-            auto* w = static_cast<QWidget*>(objeto);
-            if (!w->toolTip().isEmpty()) {
-                QToolTip::showText(static_cast<QHelpEvent*>(evento)->globalPos(), w->toolTip(), w, QRect(),
-                                   kDuracionPistas);
-                return true;
-            }
-        }
-        return QObject::eventFilter(objeto, evento);
-    }
-};
-
-void InstalarPistasDuraderas() {
-    static QPointer<QObject> instalado;
-    if (instalado || !qApp) return;
-    auto* filtro = new PistasDuraderas(qApp);
-    qApp->installEventFilter(filtro);
-    instalado = filtro;
-}
-
-// ---------------------------------------------------------------------------
 // The wall control: the tiled wall and, while a door zooms, the growing door.
 
 class Pared : public QWidget {
@@ -118,26 +79,6 @@ protected:
 
 private:
     Tform0* ventana_;
-};
-
-// A label with a drop shadow: the text drawn in the shadow colour `sombra` pixels
-// to the right and below, then in the font colour.
-class EtiquetaSombra : public QLabel {
-public:
-    using QLabel::QLabel;
-    int sombra = 2;
-    QColor colorSombra = Qt::white;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setFont(font());
-        const QRect r = contentsRect();
-        p.setPen(colorSombra);
-        p.drawText(r.translated(sombra, sombra), static_cast<int>(alignment()), text());
-        p.setPen(palette().color(QPalette::WindowText));
-        p.drawText(r, static_cast<int>(alignment()), text());
-    }
 };
 
 // Draws the cells of a courses grid through the window's handler.
@@ -300,8 +241,8 @@ void Tform0::CrearControles() {
     // The window sees Esc before any of its controls.
     for (QWidget* w : contenido->findChildren<QWidget*>()) w->installEventFilter(this);
     // LabelCarreras and LabelCat show their hints once the walk is over.
-    MostrarPista(LabelCarreras, false);
-    MostrarPista(LabelCat, false);
+    plataforma::ActivarPista(LabelCarreras, false);
+    plataforma::ActivarPista(LabelCat, false);
 }
 
 void Tform0::CrearPanelConfig() {
@@ -352,7 +293,6 @@ void Tform0::CrearPanelCursos() {
         auto* l = new EtiquetaSombra(PanelEspeG);
         l->setObjectName(QString::fromLatin1(nombre));
         l->setGeometry(lugar);
-        l->setAlignment(Qt::AlignCenter);
         return l;
     };
     RxLabelEspe = sombreada("RxLabelEspe", QRect(0, 40, 1330, 40));
@@ -369,6 +309,7 @@ void Tform0::CrearPanelCursos() {
         g->setGeometry(n == 1 ? QRect(8, 0, 750, 311) : QRect(8, 328, 750, 160));
         g->setHorizontalHeader(new CabeceraReja(this, n, g));
         g->setColumnCount(2);
+        pistasRejas_[n - 1] = new plataforma::PistaPorCelda({g->viewport(), g->horizontalHeader()}, g);
         g->setColumnWidth(0, 250);
         g->setColumnWidth(1, 450);
         g->horizontalHeader()->setFixedHeight(30);
@@ -404,7 +345,7 @@ void Tform0::FormCreate() {
     e.AjusteFuente = pantalla && pantalla->logicalDotsPerInch() > 100 ? -2 : 0;
     e.MenuGMAnimado = true;
     e.ModoAsistente = false;
-    InstalarPistasDuraderas();
+    plataforma::InstalarPistasDuraderas();
 
     // The sign picture; the shared frame buffer.
     CreacionProtegida(*this, [&] {
@@ -452,7 +393,7 @@ void Tform0::FormCreate() {
         for (const LugarEtiqueta& lugar : EtiquetasPrincipal()) {
             QLabel* l = contenido->findChild<QLabel*>(QString::fromLatin1(lugar.nombre));
             l->setText(TextoControlPrincipal(e, l->objectName()));
-            PonerPista(l, PistaControlPrincipal(e, l->objectName()));
+            plataforma::PonerPista(l, PistaControlPrincipal(e, l->objectName()));
             FondoPanel(l, Qt::white);
             ColorEtiqueta(l, etiquetas);
             if (l == LabelProfe) l->setFont(Letra(e.FuenteGeneral, 9, true));
@@ -462,8 +403,8 @@ void Tform0::FormCreate() {
         LabelDejar->setText(TextoControlPrincipal(e, QStringLiteral("LabelDejar")));
         LabelDejar->setGeometry(LugarTextoRotulo(ImageDejar->size(), LabelDejar->sizeHint()));
         ColorEtiqueta(LabelDejar, ColorWin(0xFF0000));
-        PonerPista(LabelDejar, PistaControlPrincipal(e, QStringLiteral("LabelDejar")));
-        PonerPista(ImageDejar, PistaControlPrincipal(e, QStringLiteral("ImageDejar")));
+        plataforma::PonerPista(LabelDejar, PistaControlPrincipal(e, QStringLiteral("LabelDejar")));
+        plataforma::PonerPista(ImageDejar, PistaControlPrincipal(e, QStringLiteral("ImageDejar")));
         for (QLabel* l : {LabelBocadillo1, labelBocadillo2}) {
             l->setText(TextoControlPrincipal(e, l->objectName()));
             l->setFont(Letra(e.FuenteGeneral, 9, true));
@@ -545,8 +486,8 @@ void Tform0::pilotoTimer() {
     if (!andar_.terminado) return;
     piloto->stop();
     TimerTexto->start();
-    MostrarPista(LabelCarreras, true);
-    MostrarPista(LabelCat, true);
+    plataforma::ActivarPista(LabelCarreras, true);
+    plataforma::ActivarPista(LabelCat, true);
     Bocadillo1->show();
     Bocadillo1->raise();
     LabelBocadillo1->show();
@@ -581,8 +522,8 @@ void Tform0::mosaicoMouseMove() {
 void Tform0::PulsarPuerta(int numero, QLabel* etiqueta) {
     PuertaElegida = numero;
     if (numero <= 2) {
-        MostrarPista(LabelCarreras, true);
-        MostrarPista(LabelCat, true);
+        plataforma::ActivarPista(LabelCarreras, true);
+        plataforma::ActivarPista(LabelCat, true);
     }
     AbrirPuerta(etiqueta);
 }
@@ -607,7 +548,7 @@ void Tform0::AbrirPuerta(QLabel* etiqueta) {
     Bocadillo1->hide();
     LabelBocadillo1->hide();
     labelBocadillo2->hide();
-    MostrarPista(etiqueta, false);
+    plataforma::ActivarPista(etiqueta, false);
     etiquetaPuerta_ = etiqueta;
     subida_.Empezar(PuertaElegida, AnclaPuerta(PuertaElegida, etiqueta->x()));
     TimerPuerta->start();
@@ -637,7 +578,7 @@ void Tform0::TimerZoomTimer() {
         return;
     }
     TimerZoom->stop();
-    if (etiquetaPuerta_) MostrarPista(etiquetaPuerta_, true);
+    if (etiquetaPuerta_) plataforma::ActivarPista(etiquetaPuerta_, true);
     hide();
     // The zoomed door is not part of the wall: it is gone when the window comes back.
     zoomVisible_ = false;
@@ -806,14 +747,11 @@ void Tform0::LabelCurEspClick() {
     PonerFondo(degradeini);  // the label stretches it to its 1330 x 750
     degradeini->setGeometry(0, 0, 1330, 750);
     const QColor etiquetas = ColorWin(e.ColorEtiquetas);
-    for (QLabel* l : {RxLabelEspe, RxLabelAno}) {
-        auto* s = static_cast<EtiquetaSombra*>(l);
-        s->sombra = 2;
-        s->colorSombra = ColorWin(e.ColorSombra);
-        ColorEtiqueta(l, etiquetas);
+    for (EtiquetaSombra* l : {RxLabelEspe, RxLabelAno}) {
+        l->PonerSombra(2);
+        l->PonerColorSombra(ColorWin(e.ColorSombra));
+        l->PonerColorLetra(etiquetas);
         l->setFont(Letra(e.FuenteGeneral, 16, true));
-        l->setAttribute(Qt::WA_TranslucentBackground);
-        l->setAutoFillBackground(false);
     }
     RxLabelEspe->setText(e.Texto(572));
     RxLabelAno->setText(QuitarBlancosFinales(e.NombreCentro) + QStringLiteral(" - ") + QString::fromLatin1(kCursoEscolar));
@@ -854,7 +792,8 @@ void Tform0::ButDondeClick() {
         }
         g->clearSelection();
         g->setCurrentIndex(QModelIndex());
-        PonerPistaReja(n, QString(), false);
+        pistasRejas_[n - 1]->Cancelar();
+        PonerPistaReja(n, -1, -1, QString(), false);
     }
 }
 
@@ -889,10 +828,9 @@ void Tform0::reja2DrawCell(QPainter& lienzo, int columna, int fila, const QRect&
     DibujarCelda(lienzo, 2, columna, fila, celda);
 }
 
-void Tform0::PonerPistaReja(int numReja, const QString& pista, bool mano) {
+void Tform0::PonerPistaReja(int numReja, int columna, int fila, const QString& pista, bool mano) {
     QTableWidget* g = Reja(numReja);
-    g->viewport()->setToolTip(pista);
-    g->horizontalHeader()->setToolTip(pista);
+    pistasRejas_[numReja - 1]->Poner(fila, columna, pista);
     if (mano) {
         g->viewport()->setCursor(Qt::PointingHandCursor);
         g->horizontalHeader()->setCursor(Qt::PointingHandCursor);
@@ -902,22 +840,22 @@ void Tform0::PonerPistaReja(int numReja, const QString& pista, bool mano) {
     }
 }
 
-QString Tform0::PistaReja(int numReja) const { return Reja(numReja)->viewport()->toolTip(); }
+QString Tform0::PistaReja(int numReja) const { return pistasRejas_[numReja - 1]->Texto(); }
 
 void Tform0::rejaMouseMove(int columna, int fila) {
     bool mano = false;
     const QString pista = PistaRejaCursos(cursos_.lista1, 1, columna, fila, nullptr, &mano);
-    PonerPistaReja(1, pista, mano);
+    PonerPistaReja(1, columna, fila, pista, mano);
 }
 
 void Tform0::reja2MouseMove(int columna, int fila) {
     bool cancelar = false, mano = false;
     const QString pista = PistaRejaCursos(cursos_.lista2, 2, columna, fila, &cancelar, &mano);
     if (cancelar) {
-        QToolTip::hideText();
+        pistasRejas_[1]->CancelarEnPantalla();
         return;
     }
-    PonerPistaReja(2, pista, mano);
+    PonerPistaReja(2, columna, fila, pista, mano);
 }
 
 void Tform0::AbrirCurso(const QList<CursoEspe>& lista, int columna, int fila) {

@@ -22,6 +22,10 @@
 class QCloseEvent;
 class QKeyEvent;
 class QLabel;
+class EtiquetaSombra;
+namespace plataforma {
+class PistaPorCelda;
+}
 class QPainter;
 class QPushButton;
 class QRadioButton;
@@ -29,9 +33,6 @@ class QScrollArea;
 class QShowEvent;
 class QTableWidget;
 class QTimer;
-
-// How long a hint stays on screen, in every window.
-constexpr int kDuracionPistas = 30000;
 
 class Tform0 : public VentanaBase {
     Q_OBJECT
@@ -143,8 +144,8 @@ public:
 
     QWidget* PanelEspeG = nullptr;
     QLabel* degradeini = nullptr;
-    QLabel* RxLabelEspe = nullptr;
-    QLabel* RxLabelAno = nullptr;
+    EtiquetaSombra* RxLabelEspe = nullptr;
+    EtiquetaSombra* RxLabelAno = nullptr;
     QPushButton* ButtonRetroEspe = nullptr;
     QWidget* Panelsel = nullptr;
     QTableWidget* reja = nullptr;
@@ -171,7 +172,7 @@ private:
     void AbrirSeccion(int numero);
     void DibujarCelda(QPainter& lienzo, int reja, int columna, int fila, const QRect& celda);
     void AbrirCurso(const QList<CursoEspe>& lista, int columna, int fila);
-    void PonerPistaReja(int reja, const QString& pista, bool mano);
+    void PonerPistaReja(int reja, int columna, int fila, const QString& pista, bool mano);
     QTableWidget* Reja(int reja) const { return reja == 1 ? this->reja : reja2; }
 
     Andar andar_;
@@ -180,4 +181,6 @@ private:
     bool zoomVisible_ = false;
     QRect rectZoom_;
     CursosEspe cursos_;
+    // The hint of the cell under the mouse, over each grid's cells and header.
+    plataforma::PistaPorCelda* pistasRejas_[2] = {nullptr, nullptr};
 };

@@ -10,7 +10,9 @@
 #include "platform/aplicacion.h"
 #include "platform/botondegradado.h"
 #include "platform/dialogos.h"
+#include "platform/memo_rico.h"
 #include "platform/pagina.h"
+#include "platform/pistas.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -19,7 +21,6 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHeaderView>
-#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -33,9 +34,7 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTextDocument>
-#include <QTextEdit>
 #include <QTimer>
-#include <QToolTip>
 #include <QTreeWidget>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
@@ -213,6 +212,7 @@ void TForm1::CrearControles() {
     listgrados->setMouseTracking(true);
     listgrados->viewport()->setMouseTracking(true);
     listgrados->viewport()->installEventFilter(this);
+    pistaGrados_ = new plataforma::PistaPorCelda({listgrados->viewport()}, listgrados);
     listgrados->horizontalHeader()->setMinimumSectionSize(0);
     tree = Control<QTreeWidget>(PanelTree, "tree", QRect(10, 122, 570, 558));
     tree->setHeaderHidden(true);
@@ -237,7 +237,7 @@ void TForm1::CrearControles() {
     GridNotas->horizontalHeader()->setMinimumSectionSize(0);
     ListSel = Control<QListWidget>(PanelSel, "ListSel", QRect(5, 5, 695, 495));
     listSel2 = Control<QListWidget>(PanelSel, "listSel2", QRect(5, 5, 695, 495));
-    RichSalidas = Control<QTextEdit>(PanelSel, "RichSalidas", QRect(5, 5, 695, 495));
+    RichSalidas = Control<MemoRico>(PanelSel, "RichSalidas", QRect(5, 5, 695, 495));
     RichSalidas->setReadOnly(true);
     LabelMaster = Control<QLabel>(PanelSel, "LabelMaster", QRect(10, 10, 680, 22));
     LabelMaster2 = Control<QLabel>(PanelSel, "LabelMaster2", QRect(10, 35, 680, 22));
@@ -574,11 +574,6 @@ bool TForm1::eventFilter(QObject* objeto, QEvent* evento) {
             auto* m = static_cast<QMouseEvent*>(evento);
             const QPoint p = m->position().toPoint();
             listgradosMouseUp(listgrados->rowAt(p.y()), listgrados->columnAt(p.x()));
-        } else if (evento->type() == QEvent::ToolTip) {
-            auto* h = static_cast<QHelpEvent*>(evento);
-            if (pistaGrados_.isEmpty()) QToolTip::hideText();
-            else QToolTip::showText(h->globalPos(), pistaGrados_, listgrados->viewport());
-            return true;
         }
     }
     if (tree && objeto == tree->viewport()) {
@@ -735,27 +730,17 @@ void TForm1::LlenarListGrados(const std::vector<FilaLista>& filas) {
         items.push_back(f.item);
     }
     e.ItemFilaLista.Asignar(items);
-    filaPista_ = -1;
-    pistaGrados_.clear();
+    if (pistaGrados_) pistaGrados_->Cancelar();
 }
 
 void TForm1::listgradosMouseMove(int fila) {
     Enlace& e = Enlace::actual();
     const int grado = fila >= 0 ? e.ItemFilaLista.Item(fila + 1) : 0;
-    const QString pista = PistaVariantes(e, grado);
-    if (pista.isEmpty()) {
-        pistaGrados_.clear();
-        filaPista_ = -1;
-        QToolTip::hideText();
-        return;
-    }
-    pistaGrados_ = pista;
-    if (fila != filaPista_) {
-        // A new row: the hint shown is cancelled so that the new one shows.
-        QToolTip::hideText();
-        filaPista_ = fila;
-    }
+    // A new row cancels the hint shown, so that the new row's one shows.
+    if (pistaGrados_) pistaGrados_->Poner(fila, 0, PistaVariantes(e, grado));
 }
+
+QString TForm1::PistaListGrados() const { return pistaGrados_ ? pistaGrados_->Texto() : QString(); }
 
 void TForm1::listgradosMouseUp(int fila, int columna) {
     if (fila < 0 || columna < 0 || fila >= listgrados->rowCount()) return;

@@ -32,7 +32,10 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QTableWidget;
-class QTextEdit;
+class MemoRico;
+namespace plataforma {
+class PistaPorCelda;
+}
 class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -106,7 +109,7 @@ public:
     void EditBusTitKeyDown(int tecla);
     void BitBusTitClick();
     // The hint listgrados shows now (empty: none).
-    QString PistaListGrados() const { return pistaGrados_; }
+    QString PistaListGrados() const;
 
     // --- access requirements and the sheet's print
     void BotReqClick();
@@ -177,7 +180,7 @@ public:
     QTableWidget* GridNotas = nullptr;
     QListWidget* ListSel = nullptr;
     QListWidget* listSel2 = nullptr;
-    QTextEdit* RichSalidas = nullptr;
+    MemoRico* RichSalidas = nullptr;
     BotonDegradado* BotUni = nullptr;
     BotonDegradado* BotReq = nullptr;
     BotonDegradado* BotSal = nullptr;
@@ -243,8 +246,7 @@ private:
     void FichaGrado();
 
     QTreeWidgetItem* nodoEncima_ = nullptr;  // the tree's node under the mouse
-    int filaPista_ = -1;
-    QString pistaGrados_;
+    plataforma::PistaPorCelda* pistaGrados_ = nullptr;  // the hint of the row under the mouse
 
     // --- degree sheet and universities by region ---
 public:

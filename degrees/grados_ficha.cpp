@@ -7,6 +7,7 @@
 #include "core/ventanas.h"
 #include "degrees/ficha_datos.h"
 #include "degrees/grados_ficha.h"
+#include "platform/memo_rico.h"
 #include "platform/mensajes.h"
 
 #include <QFrame>
@@ -15,10 +16,6 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QTableWidget>
-#include <QTextCharFormat>
-#include <QTextCursor>
-#include <QTextDocument>
-#include <QTextEdit>
 #include <QTimer>
 
 namespace {
@@ -32,20 +29,18 @@ QString TituloFicha(const Enlace& e, int g) {
 
 // Highlights every occurrence of the word in the memo, from its selection start
 // on: green and bold, letter case ignored, also inside longer words.
-void ResaltarPalabra(QTextEdit* memo, const QString& palabra) {
+void ResaltarPalabra(MemoRico* memo, const QString& palabra) {
     if (!memo || palabra.isEmpty()) return;
-    QTextCharFormat formato;
-    formato.setForeground(ColorWin(0x008000));
-    formato.setFontWeight(QFont::Bold);
-    QTextDocument* doc = memo->document();
-    QTextCursor desde = memo->textCursor();
-    desde.setPosition(desde.selectionStart());
-    for (;;) {
-        const QTextCursor hallado = doc->find(palabra, desde);
-        if (hallado.isNull()) break;
-        QTextCursor marca(hallado);
-        marca.mergeCharFormat(formato);
-        desde.setPosition(hallado.selectionEnd());
+    MemoRico::Atributos resalte = memo->AtributosEn(memo->InicioSeleccion());
+    resalte.color = ColorWin(0x008000);
+    resalte.negrita = true;
+    const int largo = static_cast<int>(palabra.size());
+    for (int desde = memo->InicioSeleccion();;) {
+        const int hallado = memo->Buscar(palabra, desde);
+        if (hallado < 0) break;
+        memo->PonerSeleccion(hallado, largo);
+        memo->PonerAtributos(hallado, largo, resalte);
+        desde = hallado + largo;
     }
 }
 
@@ -182,38 +177,22 @@ void TForm1::BotSalClick() {
 
     DeslizarPanel(PanelSel, 0);
     if (RichSalidas) {
-        RichSalidas->clear();
-        QTextCharFormat normal;
-        normal.setForeground(Qt::black);
-        normal.setFontPointSize(10);
-        normal.setFontWeight(QFont::Normal);
-        RichSalidas->setCurrentCharFormat(normal);
-        RichSalidas->setPlainText(lineas.join(QLatin1Char('\n')));
-        QTextCursor todo(RichSalidas->document());
-        todo.select(QTextCursor::Document);
-        todo.setCharFormat(normal);
-        if (!lineas.isEmpty()) {
-            QTextCharFormat titulo;
-            titulo.setForeground(ColorWin(0x0000FF));
-            titulo.setFontWeight(QFont::Bold);
-            QTextCursor primera(RichSalidas->document());
-            primera.setPosition(0);
-            primera.setPosition(static_cast<int>(lineas.first().size()), QTextCursor::KeepAnchor);
-            primera.mergeCharFormat(titulo);
-        }
+        RichSalidas->Limpiar();
+        QFont letra = RichSalidas->font();
+        letra.setPointSize(10);
+        RichSalidas->setFont(letra);
+        RichSalidas->AnadirLineas(lineas);
+        RichSalidas->PonerAtributos(0, RichSalidas->Longitud(), MemoRico::Atributos{Qt::black});
+        if (!lineas.isEmpty())
+            RichSalidas->PonerAtributos(0, static_cast<int>(lineas.first().size()),
+                                        MemoRico::Atributos{ColorWin(0x0000FF), true});
         for (const QString& palabra : PalabrasResaltadas()) {
-            QTextCursor c = RichSalidas->textCursor();
-            c.setPosition(0);
-            RichSalidas->setTextCursor(c);
+            RichSalidas->PonerSeleccion(0, 0);
             ResaltarPalabra(RichSalidas, palabra);
         }
     }
     DeslizarPanel(PanelSel, 1);
-    if (RichSalidas) {
-        QTextCursor c = RichSalidas->textCursor();
-        c.setPosition(0);
-        RichSalidas->setTextCursor(c);
-    }
+    if (RichSalidas) RichSalidas->PonerSeleccion(0, 0);
 }
 
 namespace {

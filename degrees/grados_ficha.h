@@ -3,9 +3,9 @@
 
 #include <QString>
 
-class QTextEdit;
+class MemoRico;
 
 // Highlights every occurrence of `palabra` in the memo's text from its selection
 // start to the end (green $008000, bold), ignoring letter case and matching also
-// inside longer words.
-void ResaltarPalabra(QTextEdit* memo, const QString& palabra);
+// inside longer words. The selection ends on the last occurrence.
+void ResaltarPalabra(MemoRico* memo, const QString& palabra);

@@ -14,6 +14,7 @@
 #include "platform/botondegradado.h"
 #include "platform/dialogos.h"
 #include "platform/mensajes.h"
+#include "platform/memo_rico.h"
 #include "platform/pagina.h"
 
 #include <QAbstractButton>
@@ -27,7 +28,6 @@
 #include <QPointer>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
-#include <QTextEdit>
 #include <QUrl>
 
 namespace {

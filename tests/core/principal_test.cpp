@@ -21,6 +21,7 @@
 #include "platform/abrir.h"
 #include "platform/aplicacion.h"
 #include "platform/dialogos.h"
+#include "platform/etiqueta_sombra.h"
 #include "platform/mensajes.h"
 #include "platform/pagina.h"
 #include "platform/reloj.h"

@@ -6,6 +6,7 @@
 
 #include "degrees/grados.h"
 #include "degrees/grados_ficha.h"
+#include "platform/memo_rico.h"
 #include "grados_fixtura.h"
 #include "platform/abrir.h"
 #include "platform/aplicacion.h"
@@ -349,11 +350,9 @@ TEST_F(Ficha, TheDoubleDegreeButtonAnswersAnyMouseButton) {
 }
 
 TEST(ResaltarPalabra, EveryOccurrenceFromTheSelectionStart) {
-    QTextEdit memo;
-    memo.setPlainText(QStringLiteral("Salidas y salidas profesionales; SALIDAS"));
-    QTextCursor c = memo.textCursor();
-    c.setPosition(3);
-    memo.setTextCursor(c);
+    MemoRico memo;
+    memo.AnadirLinea(QStringLiteral("Salidas y salidas profesionales; SALIDAS"));
+    memo.PonerSeleccion(3);
     ResaltarPalabra(&memo, QStringLiteral("Salidas"));
     auto verde = [&memo](int pos) {
         QTextCursor k(memo.document());

@@ -5,6 +5,7 @@
 // window's door 1 to the quit question.
 #include "comun/pdf_prueba.h"
 #include "comun/programa_prueba.h"
+#include "comun/raton.h"
 #include "degrees/fixtura_grados.h"
 
 #include "app/arranque.h"
@@ -17,11 +18,15 @@
 #include "platform/aplicacion.h"
 #include "platform/botondegradado.h"
 #include "platform/dialogos.h"
+#include "platform/memo_rico.h"
 #include "platform/pagina.h"
+#include "platform/pistas.h"
 #include "platform/reloj.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QHelpEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
@@ -32,6 +37,7 @@
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolTip>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -192,6 +198,49 @@ TEST_F(Ventana, ThePanelSlidesOpenTenPixelsATick) {
     EXPECT_TRUE(f->PanelSel->isHidden());
     f->DeslizarPanel(f->PanelSel, 7);  // any other mode does nothing
     EXPECT_TRUE(f->PanelSel->isHidden());
+}
+
+// The hint of the degree list, with the real mouse: a row with variant titles
+// shows them for the program's hint time; moving to another row cancels it.
+TEST_F(Ventana, TheDegreeListsHintFollowsTheRowUnderTheMouse) {
+    Datos();
+    plataforma::InstalarPistasDuraderas();
+    f->botinformacionClick();
+    f->BotMenuGrados->click();
+    f->ListramasClickFila(5);
+    ASSERT_EQ(f->listgrados->rowCount(), 9);
+    f->show();
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    QWidget* vista = f->listgrados->viewport();
+    auto centro = [&](int fila) { return f->listgrados->visualRect(f->listgrados->model()->index(fila, 0)).center(); };
+    auto pedir = [&](int fila) {
+        // What Qt sends once the mouse has rested there.
+        QHelpEvent evento(QEvent::ToolTip, centro(fila), vista->mapToGlobal(centro(fila)));
+        QApplication::sendEvent(vista, &evento);
+    };
+    auto seVa = [](int ms) {
+        QElapsedTimer t;
+        t.start();
+        while (QToolTip::isVisible() && t.elapsed() < ms) QTest::qWait(20);
+        return !QToolTip::isVisible();
+    };
+    plataforma::PonerDuracionPistas(400);
+    ASSERT_EQ(raton::Mover(vista->mapToGlobal(centro(4))), vista);  // Derecho, with variants
+    pedir(4);
+    ASSERT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("    T538\n-Grado en Derecho Global\n"));
+    // Shown for the program's time, not Qt's ten seconds.
+    EXPECT_TRUE(seVa(3000));
+    plataforma::PonerDuracionPistas(plataforma::kDuracionPistas);
+    pedir(4);
+    ASSERT_TRUE(QToolTip::isVisible());
+    // Another row without variants: the hint goes and none shows there.
+    raton::Mover(vista->mapToGlobal(centro(1)));
+    EXPECT_TRUE(seVa(1000));
+    pedir(1);
+    EXPECT_FALSE(QToolTip::isVisible());
+    QToolTip::hideText();
 }
 
 TEST_F(Ventana, MenuAndSubMenus) {
