@@ -97,7 +97,12 @@ bool EstaEnLista(const std::vector<int>& lista, int valor, int n) {
 
 QString RellenarLinea(const QString& linea, int ancho) {
     if (ancho <= 0) return QString();
-    return (linea + CadenaRelleno(ancho)).left(ancho);
+    if (linea.size() >= ancho) return linea.left(ancho);
+    // The line and then CadenaRelleno(ancho)'s blanks, cut to ancho: one string built.
+    const qsizetype relleno = ancho <= 1 ? 0 : std::min(ancho - 1, 80);
+    QString r = linea;
+    r.resize(std::min<qsizetype>(ancho, linea.size() + relleno), QLatin1Char(' '));
+    return r;
 }
 
 QString UnirCampos(const QString& izquierda, const QString& derecha, int capacidad) {

@@ -653,7 +653,14 @@ QImage DibujoBocadillo() {
     return im;
 }
 
+namespace {
+int g_iconosDibujados = 0;
+}  // namespace
+
+int IconosFamiliasDibujados() { return g_iconosDibujados; }
+
 QList<QImage> IconosFamilias() {
+    ++g_iconosDibujados;
     QList<QImage> r;
     for (int i = 0; i < kNumIconosFamilia; ++i) {
         QImage im = Lienzo(QSize(kLadoIconoFamilia, kLadoIconoFamilia));

@@ -26,4 +26,6 @@ QImage DibujoBocadillo();
 // IconoFamilia(family), of an itinerary at IconoItinerario(itinerary), and a
 // plain folder at the places neither uses.
 QList<QImage> IconosFamilias();
+// How many times the icons were drawn since the program started.
+int IconosFamiliasDibujados();
 QImage IconoDireccion();

@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -20,13 +19,28 @@ namespace {
 
 QString T(int n) { return Enlace::actual().Texto(n); }
 
-// A picture of the window's size painted with the vertical gradient from white
-// to the shared gradient colour.
-QPixmap Degradado(int ancho, int alto) {
-    QPixmap p(std::max(1, ancho), std::max(1, alto));
-    QPainter lienzo(&p);
-    PintarDegradado(lienzo, p.rect(), Qt::white, ColorWin(Enlace::actual().ColorDegradado));
-    return p;
+// The window's background: the vertical gradient from white to the shared
+// gradient colour over the whole label, painted when shown rather than kept as a
+// picture of the window's size (4 MB each).
+class FondoDegradado : public QLabel {
+public:
+    FondoDegradado(const QColor& hasta, QWidget* padre) : QLabel(padre), hasta_(hasta) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter lienzo(this);
+        PintarDegradado(lienzo, rect(), Qt::white, hasta_);
+    }
+
+private:
+    QColor hasta_;
+};
+
+QLabel* Degradado(QWidget* padre, const char* nombre, int ancho, int alto) {
+    auto* l = new FondoDegradado(ColorWin(Enlace::actual().ColorDegradado), padre);
+    l->setObjectName(QString::fromLatin1(nombre));
+    l->setGeometry(0, 0, std::max(1, ancho), std::max(1, alto));
+    return l;
 }
 
 QTableWidget* Reja(QWidget* padre, const char* nombre, const QRect& lugar, int ancho0, int ancho1) {
@@ -58,8 +72,7 @@ void TForm6::FormCreate() {
     contenido->setFixedSize(ancho, alto);
 
     PanelCorte = Control<QWidget>(contenido, "PanelCorte", QRect(0, 0, ancho, alto));
-    Imagecorte = Control<QLabel>(PanelCorte, "Imagecorte", QRect(0, 0, ancho, alto));
-    Imagecorte->setPixmap(Degradado(ancho, alto));
+    Imagecorte = Degradado(PanelCorte, "Imagecorte", ancho, alto);
     LabelCorteSelecti = Control<QLabel>(PanelCorte, "LabelCorteSelecti", QRect(40, 20, 900, 30));
     LabelCorte1 = Control<QLabel>(PanelCorte, "LabelCorte1", QRect(40, 60, 900, 24));
     Buttoncorte6 = Control<QPushButton>(PanelCorte, "Buttoncorte6", QRect(40, 95, 150, 30));
@@ -75,8 +88,7 @@ void TForm6::FormCreate() {
     BotCerrar3 = Control<QPushButton>(PanelCorte, "BotCerrar3", QRect(1150, 690, 150, 34));
 
     PanelPonderacion = Control<QWidget>(contenido, "PanelPonderacion", QRect(0, 0, ancho, alto));
-    ImagePonderacion = Control<QLabel>(PanelPonderacion, "ImagePonderacion", QRect(0, 0, ancho, alto));
-    ImagePonderacion->setPixmap(Degradado(ancho, alto));
+    ImagePonderacion = Degradado(PanelPonderacion, "ImagePonderacion", ancho, alto);
     PanelPonderacion2 = Control<QWidget>(PanelPonderacion, "PanelPonderacion2", QRect(40, 20, 900, 680));
     LabelPondera1 = Control<QLabel>(PanelPonderacion2, "LabelPondera1", QRect(0, 0, 900, 30));
     LabelUnis = Control<QLabel>(PanelPonderacion2, "LabelUnis", QRect(0, 40, 900, 24));

@@ -3,6 +3,7 @@
 #include "core/panel_deslizante.h"
 #include "core/enlace.h"
 #include "core/formas.h"
+#include "core/dibujos_compartidos.h"
 #include "core/principal_dibujos.h"
 #include "platform/botondegradado.h"
 
@@ -76,6 +77,17 @@ QImage Vineta() {
     return img;
 }
 
+// The shared family icons and, after them, the bullet the lists draw: drawn the
+// first time a list is painted, once for both levels.
+const QList<QImage>& IconosYVineta() {
+    static const QList<QImage> iconos = [] {
+        QList<QImage> r = dibujos::IconosFamilias();
+        r.append(Vineta());
+        return r;
+    }();
+    return iconos;
+}
+
 }  // namespace
 
 PantallaFP::PantallaFP(Nivel nivel, QWidget* parent) : VentanaBase(parent), nivel_(nivel) {}
@@ -99,8 +111,6 @@ void PantallaFP::FormCreate() {
     CrearContenido(contenido);
     Disenar(gm ? QStringLiteral("Form3") : QStringLiteral("Form8"), e.AnchoVentana, e.AltoVentana);
     PonerCierre(Cierre::Preguntar);
-    Iconos = IconosFamilias();
-    Iconos.append(Vineta());
 
     QWidget* c = contenido;
     degradeini = Control<QLabel>(c, gm ? "degradeMapa2" : "degradeini", QRect(0, 0, e.AnchoVentana, e.AltoVentana));
@@ -142,13 +152,14 @@ void PantallaFP::FormCreate() {
     // Owner drawing and clicks of the lists.
     ListPreFam->setItemDelegate(new DibujoFilas(ListPreFam, [this](QPainter& p, const QRect& r, int fila) {
         const int icono = fila >= 0 && fila < static_cast<int>(filas_.size()) ? filas_[static_cast<std::size_t>(fila)].icono : -1;
-        if (icono >= 0 && icono < Iconos.size() - 1) p.drawImage(QRect(r.left() + 2, r.top(), 30, 30), Iconos[icono]);
+        const QList<QImage>& iconos = IconosYVineta();
+        if (icono >= 0 && icono < iconos.size() - 1) p.drawImage(QRect(r.left() + 2, r.top(), 30, 30), iconos[icono]);
         p.drawText(QRect(r.left() + 40, r.top() + 4, r.width() - 40, r.height() - 4), Qt::AlignLeft | Qt::AlignTop,
                    ListPreFam->item(fila)->text());
     }));
     static_cast<DibujoFilas*>(ListPreFam->itemDelegate())->alto_ = 32;
     ListTitFP->setItemDelegate(new DibujoFilas(ListTitFP, [this](QPainter& p, const QRect& r, int fila) {
-        p.drawImage(r.left() + 2, r.top() + 2, Iconos.last());
+        p.drawImage(r.left() + 2, r.top() + 2, IconosYVineta().last());
         p.drawText(QRect(r.left() + 20, r.top(), r.width() - 20, r.height()), Qt::AlignLeft | Qt::AlignVCenter,
                    ListTitFP->item(fila)->text());
     }));
@@ -426,10 +437,10 @@ void PantallaFP::listSelFPDrawItem(QPainter& p, const QRect& r, int fila) {
     }
     if (rellena) p.fillRect(r, seccion);
     const bool vineta = FilaSeccion < fila && !t.startsWith(QLatin1Char(' ')) && !t.isEmpty();
-    if (vineta) p.drawImage(r.left() + 2, r.top() + 2, Iconos.last());
+    if (vineta) p.drawImage(r.left() + 2, r.top() + 2, IconosYVineta().last());
     QString texto = t;
     if (!EsMedio() && t.size() > 1 && t[1] == QLatin1Char('-')) {
-        p.drawImage(r.left() + 2, r.top() + 2, Iconos.last());
+        p.drawImage(r.left() + 2, r.top() + 2, IconosYVineta().last());
         texto = t.mid(2, e.AnchoLinea);
     }
     p.drawText(QRect(r.left() + 20, r.top(), r.width() - 20, r.height()), Qt::AlignLeft | Qt::AlignVCenter, texto);

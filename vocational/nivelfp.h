@@ -120,8 +120,6 @@ protected:
     void AntesDePreguntarSalida() override;
 
     QWidget* contenido = nullptr;
-    // The family icons and the bullet the lists draw.
-    QList<QImage> Iconos;
     // Draws the region map again without stars.
     void RedibujarMapa();
     void OcultarLugares();

@@ -110,6 +110,11 @@ TEST(EnlaceRellenarLinea, PadsByCharactersThenKeepsWidth) {
         {QString(10, QChar(0xE9)), 60, QString(10, QChar(0xE9)) + QString(50, ' ')},  // characters, not bytes
         {"abc", 54, QString("abc") + QString(51, ' ')},
         {QString(60, 'q'), 60, QString(60, 'q')},
+        {"abc", 0, QString()},  // no width, no line
+        {"abc", -3, QString()},
+        {"abc", 1, "a"},
+        {"", 1, QString()},
+        {"", 2, " "},
     };
     for (const Caso& c : casos)
         EXPECT_EQ(RellenarLinea(c.linea, c.ancho), c.esperado) << S(c.linea) << " @" << c.ancho;

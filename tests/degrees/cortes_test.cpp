@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -166,6 +167,29 @@ TEST_F(VentanaCortes, CaptionsOfTheDesign) {
     EXPECT_EQ(f->Buttoncorte6->text(), QStringLiteral("T690"));
     EXPECT_EQ(f->BotCerrar3->text(), QStringLiteral("T13"));
     EXPECT_EQ(f->size(), QSize(e.AnchoVentana, e.AltoVentana));
+}
+
+// Both views stand on the gradient from white at the top to the shared gradient
+// colour at the bottom, painted when shown: the window keeps no picture of its size.
+TEST_F(VentanaCortes, BothViewsShowTheGradientBackground) {
+    const QColor abajo = ColorWin(e.ColorDegradado);
+    for (bool ponderacion : {false, true}) {
+        SCOPED_TRACE(ponderacion);
+        ponderacion ? f->MostrarPonderacion() : f->MostrarCorte();
+        QLabel* fondo = ponderacion ? f->ImagePonderacion : f->Imagecorte;
+        ASSERT_TRUE(fondo->isVisible());
+        EXPECT_EQ(fondo->geometry(), QRect(0, 0, e.AnchoVentana, e.AltoVentana));
+        EXPECT_TRUE(fondo->pixmap().isNull());
+        const QImage im = fondo->grab().toImage();
+        EXPECT_EQ(im.pixelColor(1300, 0), QColor(Qt::white));
+        const QColor ultima = im.pixelColor(1300, e.AltoVentana - 1);
+        EXPECT_LE(std::abs(ultima.red() - abajo.red()) + std::abs(ultima.green() - abajo.green()) +
+                      std::abs(ultima.blue() - abajo.blue()),
+                  3);
+        const QColor medio = im.pixelColor(1300, e.AltoVentana / 2);
+        EXPECT_GT(medio.red(), abajo.red());
+        EXPECT_LT(medio.red(), 255);
+    }
 }
 
 TEST_F(VentanaCortes, AThresholdListsItsDegreesAndAClickTheirPlaces) {

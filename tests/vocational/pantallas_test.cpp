@@ -9,6 +9,7 @@
 #include "core/panel_deslizante.h"
 #include "core/enlace.h"
 #include "core/principal.h"
+#include "core/principal_dibujos.h"
 #include "core/ventanas.h"
 #include "platform/aplicacion.h"
 #include "platform/botondegradado.h"
@@ -88,6 +89,24 @@ TEST_F(PantallasFP, LasDosVentanasSonElMismoComponenteConSuNivel) {
     EXPECT_TRUE(GS().PanelSel->isHidden());
     EXPECT_TRUE(GS().PanelFP->isHidden());
     for (BotonDegradado* b : GM().findChildren<BotonDegradado*>()) EXPECT_TRUE(b->isHidden()) << b->objectName().toStdString();
+}
+
+// The family icons both levels draw in their lists are the shared ones, drawn
+// once, when the first list shows them, not by each window's creation.
+TEST_F(PantallasFP, LosIconosDeLasFamiliasSeDibujanUnaVezParaAmbosNiveles) {
+    const int antes = IconosFamiliasDibujados();
+    EXPECT_LE(antes, 1);  // the fixture's process may have drawn them for an earlier case
+    Puerta(&Tform0::LabelFpSClick);
+    ClicEn(GS().MenuFP1);
+    ASSERT_EQ(GS().ListPreFam->count(), 9);
+    GS().ListPreFam->viewport()->repaint();
+    ventanas().VolverAlMenu();
+    Puerta(&Tform0::LabelFPMClick);
+    GM().FormActivate();  // the activation the window manager gives it
+    ClicEn(GM().botTit2);
+    ASSERT_EQ(GM().ListPreFam->count(), 9);
+    GM().ListPreFam->viewport()->repaint();
+    EXPECT_EQ(IconosFamiliasDibujados(), 1);
 }
 
 TEST_F(PantallasFP, Puerta4HastaLosDetallesDeUnTituloYVuelta) {
