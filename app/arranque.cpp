@@ -61,13 +61,14 @@ void RegistrarEntradas(Ventanas& v) {
             grados->GradoElegido = grado;
             grados->BotReqClick();
         });
+        en.RegionMapaEstrellas.Registrar([grados](int region) { grados->MapaEstrellasRegion(region); });
     }
     if (auto* cortes = v.Ventana<TForm6>(IdVentana::Cortes)) {
         en.MostrarCorte.Registrar([cortes] { cortes->MostrarCorte(); });
         en.MostrarPonderacion.Registrar([cortes] { cortes->MostrarPonderacion(); });
     }
     if (auto* estrellas = v.Ventana<TForm7>(IdVentana::Estrellas)) {
-        en.MostrarMapaEstrellas.Registrar([estrellas] { estrellas->MostrarEstrellas(); });
+        en.MostrarMapaEstrellas.Registrar([estrellas](const std::vector<bool>& marcas) { estrellas->MostrarEstrellas(marcas); });
         en.OcultarMapaEstrellas.Registrar([estrellas] { estrellas->OcultarEstrellas(); });
     }
     if (auto* profe = v.Ventana<Tprofe>(IdVentana::Profesiones))

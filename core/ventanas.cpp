@@ -34,6 +34,7 @@ void EntradasVentanas::OlvidarTodas() {
     MostrarPonderacion.Olvidar();
     MostrarMapaEstrellas.Olvidar();
     OcultarMapaEstrellas.Olvidar();
+    RegionMapaEstrellas.Olvidar();
     EmpezarProfesiones.Olvidar();
     PrepararItinerarios.Olvidar();
     PrepararSuperior.Olvidar();

@@ -14,6 +14,7 @@
 #include <array>
 #include <functional>
 #include <utility>
+#include <vector>
 
 class QWidget;
 class TForm4;
@@ -89,9 +90,12 @@ struct EntradasVentanas {
     // Cut-off marks window: its marks view or its weighting view, right after it is shown.
     Entrada<> MostrarCorte{"MostrarCorte"};
     Entrada<> MostrarPonderacion{"MostrarPonderacion"};
-    // Star map: shown over the degree sheet with its blinking stars, and hidden.
-    Entrada<> MostrarMapaEstrellas{"MostrarMapaEstrellas"};
+    // Star map: shown over the degree sheet with stars on the regions marked
+    // (indexed 1..19), and hidden.
+    Entrada<const std::vector<bool>&> MostrarMapaEstrellas{"MostrarMapaEstrellas"};
     Entrada<> OcultarMapaEstrellas{"OcultarMapaEstrellas"};
+    // Degrees window: a region (1..19) clicked on the star map.
+    Entrada<int> RegionMapaEstrellas{"RegionMapaEstrellas"};
     // Professions window: the questionnaire started before it is shown (BotCuestioClick).
     Entrada<> EmpezarProfesiones{"EmpezarProfesiones"};
     // Itineraries window before a door shows it: its school-system button

@@ -262,6 +262,9 @@ public:
     void BotSalClick();
     void BotCorteMouseUp();
     void BotPondeMouseUp();
+    // A region (1..19) clicked on the star map: the double degrees taught there in
+    // the double-degree view, else the grid moved to the region's places.
+    void MapaEstrellasRegion(int region);
     // universities by region
     void BotMenuUniClick();
     void mapaMouseMove(int x, int y);

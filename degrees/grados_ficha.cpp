@@ -77,7 +77,7 @@ void TForm1::LlenarReja(const std::vector<FilaReja>& filas) {
     GridNotas->scrollToTop();
 }
 
-void TForm1::MostrarEstrellas() { ventanas().entradas.MostrarMapaEstrellas(); }
+void TForm1::MostrarEstrellas() { ventanas().entradas.MostrarMapaEstrellas(EstrellasComunidad); }
 
 void TForm1::OcultarEstrellas() { ventanas().entradas.OcultarMapaEstrellas(); }
 
@@ -193,6 +193,33 @@ void TForm1::BotSalClick() {
     }
     DeslizarPanel(PanelSel, 1);
     if (RichSalidas) RichSalidas->PonerSeleccion(0, 0);
+}
+
+void TForm1::MapaEstrellasRegion(int region) {
+    Enlace& e = Enlace::actual();
+    if (region < 1 || region > 19) return;
+    ComunidadElegida = region;
+    if (!GridNotas) return;
+    if (VistaDobles) {
+        // The region's double degrees with the chosen degree: the three header
+        // rows, then a heading per university and a row per pair. The first row's
+        // second cell keeps what it held.
+        const QTableWidgetItem* celda = GridNotas->item(0, 1);
+        const QString arriba = celda ? celda->text() : QString();
+        std::vector<FilaReja> filas = ConstruirDoblesGrado(e, GradoElegido, region).filas;
+        if (!filas.empty()) filas.front().celda1 = arriba;
+        Mostrar(GridNotas, true);
+        Mostrar(ListSel, false);
+        LlenarReja(filas);
+        return;
+    }
+    // Where to study: the grid's current row becomes the region's heading; a
+    // region without places of the degree leaves it where it is.
+    const int fila = FilaComunidad[static_cast<std::size_t>(region)];
+    if (fila > 0 && fila < GridNotas->rowCount()) {
+        GridNotas->setCurrentCell(fila, 0);
+        GridNotas->scrollToItem(GridNotas->item(fila, 0), QAbstractItemView::PositionAtTop);
+    }
 }
 
 namespace {

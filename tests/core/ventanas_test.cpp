@@ -327,11 +327,13 @@ TEST_F(PruebaProgramaVentanas, LaStartUpRegistraCadaEntrada) {
     ASSERT_TRUE(Arrancar(c));
     const EntradasVentanas& en = ventanas().entradas;
     for (const auto* entrada : std::initializer_list<const Entrada<>*>{
-             &en.PrepararMenuGrados, &en.MostrarCorte, &en.MostrarPonderacion, &en.MostrarMapaEstrellas,
+             &en.PrepararMenuGrados, &en.MostrarCorte, &en.MostrarPonderacion,
              &en.OcultarMapaEstrellas, &en.EmpezarProfesiones, &en.PrepararSuperior, &en.PrepararBasico,
              &en.CuestionarioMedio, &en.EstadisticaTitulos, &en.EstadisticaFamilias, &en.EstadisticaComparacion})
         EXPECT_TRUE(entrada->Registrada()) << entrada->Nombre();
     EXPECT_TRUE(en.RequisitosGrado.Registrada());
+    EXPECT_TRUE(en.MostrarMapaEstrellas.Registrada());
+    EXPECT_TRUE(en.RegionMapaEstrellas.Registrada());
     EXPECT_TRUE(en.PrepararItinerarios.Registrada());
     EXPECT_TRUE(en.PrepararMedio.Registrada());
 }
