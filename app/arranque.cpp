@@ -68,7 +68,8 @@ void RegistrarEntradas(Ventanas& v) {
         en.MostrarPonderacion.Registrar([cortes] { cortes->MostrarPonderacion(); });
     }
     if (auto* estrellas = v.Ventana<TForm7>(IdVentana::Estrellas)) {
-        en.MostrarMapaEstrellas.Registrar([estrellas](const std::vector<bool>& marcas) { estrellas->MostrarEstrellas(marcas); });
+        en.MostrarMapaEstrellas.Registrar(
+            [estrellas](const std::vector<bool>& marcas, QPoint donde) { estrellas->MostrarEstrellas(marcas, donde); });
         en.OcultarMapaEstrellas.Registrar([estrellas] { estrellas->OcultarEstrellas(); });
     }
     if (auto* profe = v.Ventana<Tprofe>(IdVentana::Profesiones))

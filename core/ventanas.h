@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPoint>
 #include <QString>
 
 #include <array>
@@ -91,8 +92,9 @@ struct EntradasVentanas {
     Entrada<> MostrarCorte{"MostrarCorte"};
     Entrada<> MostrarPonderacion{"MostrarPonderacion"};
     // Star map: shown over the degree sheet with stars on the regions marked
-    // (indexed 1..19), and hidden.
-    Entrada<const std::vector<bool>&> MostrarMapaEstrellas{"MostrarMapaEstrellas"};
+    // (indexed 1..19), its top left corner at a screen point the sheet leaves
+    // free (a null point: its place of the design), and hidden.
+    Entrada<const std::vector<bool>&, QPoint> MostrarMapaEstrellas{"MostrarMapaEstrellas"};
     Entrada<> OcultarMapaEstrellas{"OcultarMapaEstrellas"};
     // Degrees window: a region (1..19) clicked on the star map.
     Entrada<int> RegionMapaEstrellas{"RegionMapaEstrellas"};

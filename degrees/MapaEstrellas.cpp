@@ -13,6 +13,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 // The hit map answers the points 1..281 x 1..196 of the picture.
@@ -67,14 +69,23 @@ void TForm7::FormCreate() {
     hide();
 }
 
-void TForm7::Colocar() {
-    // At the top of the degrees window, right of its centre line as designed
-    // (half the window's width, less the map's width, plus 90).
-    const Enlace& e = Enlace::actual();
-    QPoint origen(0, 0);
-    if (grados_) origen = grados_->geometry().topLeft();
-    else if (const QScreen* s = QGuiApplication::primaryScreen()) origen = s->availableGeometry().topLeft();
-    move(origen.x() + e.AnchoVentana / 2 - width() + 90, origen.y());
+void TForm7::Colocar(QPoint donde) {
+    const QScreen* pantalla = grados_ && grados_->screen() ? grados_->screen() : QGuiApplication::primaryScreen();
+    const QRect libre = pantalla ? pantalla->availableGeometry() : QRect();
+    if (donde.isNull()) {
+        // At the top of the degrees window, right of its centre line (half the
+        // window's width, less the map's width, plus 90).
+        const Enlace& e = Enlace::actual();
+        const QPoint origen = grados_ ? grados_->geometry().topLeft() : libre.topLeft();
+        donde = QPoint(origen.x() + e.AnchoVentana / 2 - width() + 90, origen.y());
+    }
+    // Whole on the screen.
+    const QSize marco = frameGeometry().size();
+    if (libre.isValid()) {
+        donde.setX(std::max(libre.left(), std::min(donde.x(), libre.right() + 1 - marco.width())));
+        donde.setY(std::max(libre.top(), std::min(donde.y(), libre.bottom() + 1 - marco.height())));
+    }
+    move(donde);
 }
 
 void TForm7::VigilarGrados() {
@@ -85,7 +96,7 @@ void TForm7::VigilarGrados() {
     if (grados_) grados_->installEventFilter(this);
 }
 
-void TForm7::MostrarEstrellas(const std::vector<bool>& marcas) {
+void TForm7::MostrarEstrellas(const std::vector<bool>& marcas, QPoint donde) {
     const Enlace& e = Enlace::actual();
     VigilarGrados();
     puntos_ = PuntosEstrellas(e, marcas);
@@ -93,7 +104,7 @@ void TForm7::MostrarEstrellas(const std::vector<bool>& marcas) {
     imagen_ = e.BitmapMapa.convertToFormat(QImage::Format_RGB32);
     Mapa->PonerImagen(imagen_);
     Mapa->Fuera();
-    Colocar();
+    Colocar(donde);
     show();
     raise();
     TimerEstrellas->start();

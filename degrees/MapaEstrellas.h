@@ -31,8 +31,10 @@ public:
 
     // Shown over the degree sheet, without taking the focus from it: the map drawn
     // again from the shared picture and the star timer started for the regions
-    // marked in `marcas` (indexed 1..19).
-    void MostrarEstrellas(const std::vector<bool>& marcas);
+    // marked in `marcas` (indexed 1..19). The window's top left corner goes to the
+    // screen point `donde` (kept on the screen); a null point puts it at the top
+    // of the degrees window, right of its centre line.
+    void MostrarEstrellas(const std::vector<bool>& marcas, QPoint donde = QPoint());
     // The star timer stops and the window hides.
     void OcultarEstrellas();
 
@@ -61,7 +63,7 @@ protected:
     void hideEvent(QHideEvent* evento) override;
 
 private:
-    void Colocar();
+    void Colocar(QPoint donde);
     void VigilarGrados();
 
     FasesEstrellas fases_;

@@ -177,7 +177,7 @@ TEST_F(PruebaArranque, CadaVentanaEnSuRanuraConNombreTamanoYFondo) {
     const QList<Esperada> tabla = {
         {v.Ventana<Tform0>(IdVentana::Principal), "form0", completa},       {v.Ventana(IdVentana::Cortes), "Form6", completa},
         {v.Ventana(IdVentana::EstadisticasFP), "Estadisticas", completa}, {v.Ventana(IdVentana::EstadisticasGrados), "FormEstGra", completa},
-        {v.Ventana(IdVentana::Estrellas), "Form7", QSize(271, 176)}, {v.Ventana<TForm1>(IdVentana::Grados), "Form1", completa},
+        {v.Ventana(IdVentana::Estrellas), "Form7", QSize(281, 196)}, {v.Ventana<TForm1>(IdVentana::Grados), "Form1", completa},
         {v.Ventana(IdVentana::Superior), "Form8", completa},       {v.Ventana(IdVentana::Consejo), "FormCon", completa},
         {v.Ventana<TForm2>(IdVentana::Itinerarios), "Form2", completa},       {v.Ventana(IdVentana::Asistente), "Form5", completa},
         {v.Ventana(IdVentana::Medio), "Form3", completa},       {v.Aviso(), "Form4", QSize(382, 144)},

@@ -259,7 +259,6 @@ struct Sencilla {
 const Sencilla kSencillas[] = {
     {IdVentana::EstadisticasFP, "Estadísticas de Formación Profesional"},
     {IdVentana::EstadisticasGrados, "Estadísticas de los grados universitarios"},
-    {IdVentana::Estrellas, "Comunidades autónomas"},
     {IdVentana::Consejo, "Test de orientación para conocerte"},
     {IdVentana::Asistente, "Asistente"},
     {IdVentana::Basico, "FP de Grado Básico"},

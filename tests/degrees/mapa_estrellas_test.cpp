@@ -177,6 +177,14 @@ TEST_F(MapaEstrellasDesdeLaFicha, WhereToStudyShowsTheStarsAndAClickMovesTheGrid
     EXPECT_EQ(m.TimerEstrellas->interval(), 200);
     EXPECT_EQ(m.Puntos().size(), Marcadas(f.EstrellasComunidad));
     EXPECT_EQ(m.size(), E().BitmapMapa.size()) << "the whole map is shown";
+    // It covers neither the result grid nor a button of the sheet or the browser.
+    const QRect sobre = m.frameGeometry();
+    for (QWidget* w : {static_cast<QWidget*>(f.GridNotas), static_cast<QWidget*>(f.BotUni), static_cast<QWidget*>(f.BotReq),
+                       static_cast<QWidget*>(f.BotSal), static_cast<QWidget*>(f.BotDoblesCar), static_cast<QWidget*>(f.BotPonde),
+                       static_cast<QWidget*>(f.BotCorte), static_cast<QWidget*>(f.BotMaster), static_cast<QWidget*>(f.BotImprimirN),
+                       static_cast<QWidget*>(f.ButtonRetroN), static_cast<QWidget*>(f.PanelSelTit)})
+        EXPECT_FALSE(sobre.intersects(QRect(w->mapToGlobal(QPoint(0, 0)), w->size()))) << w->objectName().toStdString();
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(sobre));
 
     // The timer's steps draw the star of a marked region at its point: once a
     // cycle has ended, radius 1 in maroon, then radius 2 in yellow over it.
