@@ -240,7 +240,8 @@ TEST(IdiomasMuestra, TranslatedFoldersSayTheirOwnWords) {
         {"catVal", "otros", 1, "   Altres estudis i sortides després de l'ESO"},
         {"catVal", "cursespe", 3, "Protegir els sistemes informàtics d'una empresa"},
         {"catVal", "activida", 2, "EDUC Ensenyament i formació"},
-        {"catVal", "profesio", 1, "SANI      Metge/essa                                0  0"},
+        {"catVal", "fracortas", 3, "EDUC      M'agradaria ensenyar a nens i nenes"},
+        {"catVal", "profesio", 1, "SANI      Metge/essa                                1  2"},
         {"euskera", "textos", 82, "Itzuli"},
         {"euskera", "textos", 49, "Programatik irten?"},
         {"euskera", "textos", 515, "Arte eta Humanitateak"},
@@ -254,7 +255,8 @@ TEST(IdiomasMuestra, TranslatedFoldersSayTheirOwnWords) {
         {"euskera", "otros", 1, "   DBHren ondorengo beste ikasketa eta irteera batzuk"},
         {"euskera", "cursespe", 3, "Enpresa baten sistema informatikoak babestea"},
         {"euskera", "activida", 2, "EDUC Irakaskuntza eta prestakuntza"},
-        {"euskera", "profesio", 1, "SANI      Medikua                                   0  0"},
+        {"euskera", "fracortas", 3, "EDUC      Haurrei irakastea gustatuko litzaidake"},
+        {"euskera", "profesio", 1, "SANI      Medikua                                   1  2"},
         {"galego", "textos", 13, "Pechar"},
         {"galego", "textos", 49, "Saír do programa?"},
         {"galego", "textos", 141, "Si"},
@@ -269,7 +271,8 @@ TEST(IdiomasMuestra, TranslatedFoldersSayTheirOwnWords) {
         {"galego", "otros", 1, "   Outros estudos e saídas despois da ESO"},
         {"galego", "cursespe", 3, "Protexer os sistemas informáticos dunha empresa"},
         {"galego", "activida", 2, "EDUC Ensino e formación"},
-        {"galego", "profesio", 21, "DERE      Avogado/a                                 0  0"},
+        {"galego", "fracortas", 3, "EDUC      Gustaríame ensinar a nenos e nenas"},
+        {"galego", "profesio", 21, "DERE      Avogado/a                                11  0"},
     };
     for (const Caso& c : casos) {
         const QString nombre = QString::fromLatin1(c.idioma) + QStringLiteral("/") + QString::fromLatin1(c.fichero);
