@@ -42,7 +42,9 @@ TEST_F(MuestraGrados, SubjectsAndProfessionsMatchTheRecords) {
     EXPECT_EQ(e.NumMateriasP, 30);
     EXPECT_EQ(e.TablaMateriasP[7], QStringLiteral("Dibujo Técnico II"));
     EXPECT_EQ(e.TablaMateriasP[19], QStringLiteral("Matemáticas II"));
-    ASSERT_EQ(e.NumProfesiones, 53);
+    // Line 54 repeats the name of line 48 with other codes (the professions
+    // questionnaire lists a name once); no record names it.
+    ASSERT_EQ(e.NumProfesiones, 54);
     EXPECT_EQ(e.TablaProfesiones[1].Nombre.trimmed(), QStringLiteral("Médico/a"));
     EXPECT_EQ(e.TablaProfesiones[3].Codigo2, QStringLiteral("CIEN"));
     std::set<QString> codigos;
