@@ -16,12 +16,39 @@ inline constexpr char kSitioPrograma[] = "https://www.varmeta.example";
 // Paths of the program's web site.
 inline constexpr char kRutaPonderacion[] = "/materiales/Ponderacion/";
 inline constexpr char kRutaEstadisticas[] = "/materiales/est/";
+// The site's pages on universities and on scholarships: one page script with the
+// page named in its query.
+inline constexpr char kRutaPaginasSitio[] = "/varmeta/index.php";
+inline constexpr char kConsultaUniversidad[] = "id=universidad";
+inline constexpr char kConsultaBecas[] = "id=becas";
 
-// Public pages: the ministry's register of universities, centres and degrees.
+// Public pages of the Ministry of Education: its register of universities,
+// centres and degrees (official qualifications), its page on sports studies and
+// its search of non-university centres.
 inline constexpr char kRegistroTitulos[] = "https://www.educacion.gob.es/ruct/ListadoTitulos/";
+inline constexpr char kSitioMinisterio[] = "https://www.educacionfpydeportes.gob.es";
+inline constexpr char kRutaDeportivas[] = "/ensenanzas/deportivas.html";
+inline constexpr char kSitioCentros[] = "https://www.educacion.gob.es";
+inline constexpr char kRutaBuscadorCentros[] = "/centros/home.do";
+
+// An outside guidance site: its training courses and its centres of non-regulated studies.
+inline constexpr char kSitioOrientacion[] = "https://www.educaweb.com";
+inline constexpr char kRutaCursos[] = "/cursos-formacion/";
+inline constexpr char kRutaNoReglados[] = "/centros/centros-estudios-no-reglados/";
+
+// A place's web address in the data files is written without its scheme and
+// "www.": this is put before it.
+inline constexpr char kPrefijoWebLugar[] = "http://www.";
 
 // The address of document `nombre` under `ruta` of the program's web site; the
 // name is percent-encoded (blanks, accents, "#", "?" ... cannot change the path).
 QUrl DocumentoDelSitio(const char* ruta, const QString& nombre);
+// A page of a site: its base address, a path and an optional query.
+QUrl Pagina(const char* sitio, const char* ruta, const char* consulta = nullptr);
+// A place's web page from its address in the data files (kPrefijoWebLugar put
+// before it, the address kept whole). An empty URL when the address would not
+// make a plain web address under "www.": blanks, a user part, a port that is no
+// number, another host.
+QUrl WebDeLugar(const QString& direccion);
 
 }  // namespace direcciones

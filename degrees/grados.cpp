@@ -4,6 +4,7 @@
 #include "core/mapa_de_regiones.h"
 #include "core/panel_deslizante.h"
 
+#include "core/direcciones_datos.h"
 #include "core/enlace.h"
 #include "core/ventanas.h"
 #include "degrees/grados_datos.h"
@@ -335,6 +336,7 @@ void TForm1::CrearControles() {
     Listramas->setItemDelegate(new DibujoNavegador(this, DibujoNavegador::Lista::Ramas, Listramas));
     listgrados->setItemDelegate(new DibujoNavegador(this, DibujoNavegador::Lista::Grados, listgrados));
     ConectarFichaYUniversidades();
+    ConectarMenu();
 }
 
 // ---------------------------------------------------------------------------
@@ -434,7 +436,7 @@ void TForm1::CargarTextosYDatos() {
     BotIntUni->setToolTip(T(174, 40));
     ListSel->setToolTip(QStringLiteral("Clic~Clic - ") + e.Texto(173));
     LabelMaster->setText(e.Texto(535) + QStringLiteral(" ?"));
-    LabelMaster2->setText(QStringLiteral("https://www.educacion.gob.es/ruct/ListadoTitulos/"));
+    LabelMaster2->setText(QString::fromLatin1(direcciones::kRegistroTitulos));
     LabelMaster2->setToolTip(T(174, 40));
 
     // Colours; the branch names.
@@ -545,6 +547,8 @@ void TForm1::BotMenuArtesButtonClick() {
 
 void TForm1::BotMenuRetroClick() {
     PanelMenu->hide();
+    PanelMenu2->hide();
+    PanelMenu4->hide();
     Salir();
 }
 
@@ -758,6 +762,7 @@ void TForm1::MostrarBotonesFicha() {
 
 void TForm1::ElegirGrado(int grado) {
     Enlace& e = Enlace::actual();
+    CerrarVistaMaster();
     GradoElegido = grado;
     VistaDobles = false;
     e.PreseleccionGrado = false;

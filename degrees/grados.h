@@ -57,15 +57,8 @@ public:
     void BotMenuArtesButtonClick();
     void BotMenuRetroClick();
     // The window has no views yet for these buttons, which do nothing: the
-    // double-degrees list, other studies, the masters text, the new-degrees
-    // explainer, the university and scholarships pages of the program's web
-    // site, and the four kinds of artistic education.
-    void BotMenuDoblesClick() {}
-    void BotMenuDeporClick() {}
-    void BotMasterClick() {}
+    // new-degrees explainer and the four kinds of artistic education.
     void botinfo1Click() {}
-    void botinfo2Click() {}
-    void botinfo3Click() {}
     void BotArtesPlasClick() {}
     void BotMusicaClick() {}
     void BotDanzaClick() {}
@@ -298,4 +291,31 @@ private:
     void MostrarListaMarcas(const QString& fichero);
     void Mostrar(QWidget* w, bool visible);
     bool fichaConectada_ = false;
+
+    // --- degrees menu: double degrees, masters, sports and other studies
+public:
+    // The menu's views (grados_menu.cpp).
+    void BotMenuDoblesClick();
+    void BotMenuDeporClick();
+    void BotMasterClick();
+    void LabelMaster2MouseUp();
+    void botinfo2Click();
+    void botinfo3Click();
+    // The place-list clicks of the double-degrees menu and of the other-studies list.
+    void ListaDoblesGradoClick();
+    void OtrosClick();
+    // Shows (false) or prints (true) the text of other-study entry GradoElegido.
+    void MostrarTextoOtros(bool imprimir);
+    // The pointer over the universities entry, over the information sub-menu and
+    // over the background.
+    void BotMenuUniMouseMove();
+    void PanelMenu2MouseMove();
+    void degradeiniMouseMove();
+    // Takes the masters text away when another view of the degree sheet opens.
+    void CerrarVistaMaster();
+    // The degree behind each row of ListComunidad in the double-degrees menu (from row 0; 0 a heading).
+    std::vector<int> GradoFilaDobles;
+
+private:
+    void ConectarMenu();
 };

@@ -5,6 +5,7 @@
 // owner drawing of the three result lists and the window's Back button.
 #include "degrees/grados.h"
 
+#include "core/direcciones_datos.h"
 #include "core/enlace.h"
 #include "core/mapa_de_regiones.h"
 #include "degrees/ficha_datos.h"
@@ -237,7 +238,9 @@ void TForm1::ListComunidadClick() {
     if (ArtesPlasticas) return;  // the speciality click of the artistic view
     if (!VistaUniversidades) {
         Mostrar(BotImprimir, true);
-        return;  // the double-degree and other-studies lists have their own clicks
+        if (!VistaOtros && VistaDobles && ListaPorGrados) ListaDoblesGradoClick();
+        else if (VistaOtros) OtrosClick();
+        return;
     }
     const int fila = ListComunidad ? ListComunidad->currentRow() : -1;
     if (fila < 0) return;
@@ -324,25 +327,34 @@ void TForm1::BotIntUniMouseUp() {
     const Enlace& e = Enlace::actual();
     const int p = UniversidadElegida;
     if (p < 1 || p > e.NumLugar) return;
-    const QString direccion = e.TablaLugarTexto[p].trimmed();
-    // The address comes from a data file: it must make a plain web address under
-    // "www." with no blanks, no user part and no other host.
-    if (direccion.isEmpty() || direccion.contains(QLatin1Char(' ')) || direccion.contains(QLatin1Char('@'))) return;
-    const QUrl url(QStringLiteral("http://www.") + direccion, QUrl::StrictMode);
-    if (!url.userInfo().isEmpty() || !url.host().startsWith(QStringLiteral("www."))) return;
+    // The address comes from a data file: only a plain web address under "www.".
+    const QUrl url = direcciones::WebDeLugar(e.TablaLugarTexto[p]);
+    if (url.isEmpty()) return;
     plataforma::AbrirDireccion(url);
 }
 
 // --- print ------------------------------------------------------------------------
 
 void TForm1::BotImprimirClick() {
-    if (VistaMaster) return;  // the masters text prints itself
-    if (VistaDobles && ListaPorGrados) {
-        ImprimirDobles = true;
-        ListComunidadClick();
+    if (VistaMaster) {
+        Enlace::actual().ModoImpresion = true;
+        BotMasterClick();
         return;
     }
-    if (VistaOtros) return;  // the other-studies list prints itself
+    if (VistaDobles && ListaPorGrados && !VistaUniversidades) {
+        // The double-degree list of the selected degree, printed instead of shown.
+        ImprimirDobles = true;
+        ListComunidadClick();
+        ImprimirDobles = false;
+        return;
+    }
+    if (VistaOtros) {
+        const int fila = ListComunidad ? ListComunidad->currentRow() : -1;
+        if (fila < 0) return;
+        GradoElegido = fila + 1;
+        MostrarTextoOtros(true);
+        return;
+    }
     const int fila = ListComunidad ? ListComunidad->currentRow() : -1;
     if (fila < 0 || fila + 1 >= static_cast<int>(UniversidadFila.size()) || !GridNotas) return;
     Enlace& e = Enlace::actual();
@@ -372,18 +384,22 @@ void TForm1::ListComunidadDrawItem(QPainter& p, const QRect& r, int fila, bool e
         return;
     }
     int icono = -1;
-    if (VistaUniversidades)
+    QString visible = texto;
+    if (VistaUniversidades) {
         icono = 5;
-    else if (VistaDobles)
+    } else if (VistaDobles) {
         icono = 3;
-    else if (VistaOtros && !EsBlanco(texto.left(3)))
+    } else if (VistaOtros && !EsBlanco(texto.left(3))) {
+        // The entry's three-character code is for the program: the icon stands for it.
         icono = 3;
+        visible = texto.mid(3).trimmed();
+    }
     if (icono < 0) {
-        Texto(p, r, 0, texto);
+        Texto(p, r, 0, visible);
         return;
     }
     p.drawImage(r.left() + 2, r.top(), IconoLista(ImageList1, icono));
-    Texto(p, r, 20, texto);
+    Texto(p, r, 20, visible);
 }
 
 void TForm1::ListSelDrawItem(QPainter& p, const QRect& r, int fila, bool elegida) {
@@ -429,11 +445,14 @@ void TForm1::BotRetrocederClick() {
         for (QWidget* w : ws) Mostrar(w, false);
     };
     if (VistaMaster) {
-        VistaMaster = false;
-        oculta({LabelMaster, LabelMaster2});
+        CerrarVistaMaster();
         Mostrar(PanelMenu, true);
         oculta({PanelSel, PanelSelTit, RichSalidas, BotRetroceder, BotImprimir});
-        return;
+        if (!VistaUniversidades) return;
+        // Opened from a degree's sheet: the browser, the sheet and its star map
+        // leave with it (the full reset below), so the menu stands alone.
+        oculta({PanelTree, ListComunidad});
+        OcultarEstrellas();
     }
     Enlace::actual().ModoImpresion = false;
     if (ListSel) ListSel->setCursor(Qt::ForbiddenCursor);
@@ -485,6 +504,7 @@ void TForm1::BotRetrocederClick() {
     if (VistaOtros) {
         VistaOtros = false;
         Mostrar(ListComunidad, false);
+        Mostrar(PanelEstrellas, false);  // the list's panel, which holds the map too
         Mostrar(PanelMenu, true);
         if (ListSel) ListSel->clear();
         Mostrar(BotRetroceder, false);
