@@ -303,8 +303,8 @@ void Enlace::CargarComarcas(const QString& ruta, int& cuenta, int ancho) {
             if (i <= 41) {
                 int s = 0;
                 if (!CampoNumero(l.mid(2, 2), s)) {
-                    plataforma::mensajes().Mostrar(QStringLiteral("mal ") + QString::number(i));
-                    ErrorArranque = true;
+                    // The load stops at this line; the lines before it stay.
+                    ErrorFormato(ruta, i, QStringLiteral("mal %1: el número de comarca (columnas 3-4) no es un número").arg(i));
                     return;
                 }
                 if (s < 1 || s > TablaComarcas::hasta) {
@@ -334,8 +334,8 @@ void Enlace::CargarComarcasM(const QString& ruta, int& cuenta, int ancho) {
             const QString l = AnsiAUtf8(lineas[static_cast<std::size_t>(i - 1)]);
             int z = 0;
             if (!CampoNumero(l.mid(2, 2), z)) {
-                plataforma::mensajes().Mostrar(QStringLiteral("mal ") + QString::number(i - 1));
-                ErrorArranque = true;
+                // The load stops at this line: the names before it stay, no zone gets members.
+                ErrorFormato(ruta, i, QStringLiteral("mal %1: el número de zona (columnas 3-4) no es un número").arg(i - 1));
                 return;
             }
             ZonasMadrid[i].nombre = l.mid(4, ancho);

@@ -171,13 +171,31 @@ void TForm3::OcultarDetalle() {
         w->hide();
 }
 
+bool TForm3::MapaDeTitulo() const { return Enlace::actual().PorTitulo; }
+
+void TForm3::AbrirTituloDeReja() {
+    Enlace& e = Enlace::actual();
+    for (QWidget* w : std::initializer_list<QWidget*>{reja, PanelSel, listSelFP, PanelSelTit, PanelCarSel}) w->show();
+    e.PorLugar = false;
+    e.PorTitulo = true;
+    ListTitMouseUp(-1);
+}
+
+void TForm3::BotImprimirClick() {
+    RecogerLugares = true;
+    if (Enlace::actual().PorTitulo)
+        InformeTitulo();
+    else
+        InformeLugar();
+    RecogerLugares = false;
+}
+
 void TForm3::BotRetrocederFPClick() {
     Enlace& e = Enlace::actual();
     degradeini->show();
-    auto rejaVacia = [&] {
-        reja->setRowCount(1);
-        reja->clearContents();
-    };
+    // From the towns of a province back to the region's provinces.
+    if (VolverAProvincias()) return;
+    auto rejaVacia = [&] { VaciarReja(); };
     if (e.PorLugar) {
         if (PanelEstrellas->isVisible()) {
             // Back to the menu.
@@ -196,12 +214,11 @@ void TForm3::BotRetrocederFPClick() {
             e.RejaDeLugar = false;
         } else {
             // Back to the map.
-            ListSelLugFP->hide();
+            OcultarLugares();
             BotImprimir->hide();
             botTodaFP->hide();
+            LabelCortado->hide();
             PanelEstrellas->show();
-            mapac->hide();
-            mapam->hide();
             rejaVacia();
             for (QWidget* w : std::initializer_list<QWidget*>{PanelSel, reja, listSelFP, PanelSelTit, PanelCarSel}) w->hide();
             PanelSelTit->setText(QString());

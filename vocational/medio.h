@@ -29,8 +29,9 @@ public:
     void BotRequisitosClick();
     void BotPuestoClick();
     void botAsigClick();
-    // The print button: the reports fill it in.
-    void BotImprimirClick() {}
+    // The print button: the title report on the title path, the place report on
+    // the place path.
+    void BotImprimirClick();
 
     // The fly-in tick of heli; piloto and TimerVuela have nothing to do.
     void heliTimer();
@@ -39,7 +40,6 @@ public:
     int DesplazamientoVuelo = 0;
     // The detail views append to the print buffer instead of showing.
     bool RecogerLugares = false;
-    int NumLineasImpresionIti = 0;
 
     BotonDegradado* botTit2 = nullptr;
     BotonDegradado* botLug2 = nullptr;
@@ -61,6 +61,8 @@ protected:
     void MostrarMenu() override;
     void OcultarMenu() override;
     void TituloElegido() override;
+    bool MapaDeTitulo() const override;
+    void AbrirTituloDeReja() override;
     void changeEvent(QEvent* evento) override;
     void Salir() override;
 

@@ -1,9 +1,12 @@
 #include "vocational/nivelfp.h"
 
+#include "vocational/clic_en_fila.h"
+
 #include "core/panel_deslizante.h"
 #include "core/enlace.h"
 #include "core/formas.h"
 #include "core/dibujos_compartidos.h"
+#include "core/mapa_de_regiones.h"
 #include "core/principal_dibujos.h"
 #include "platform/botondegradado.h"
 
@@ -44,25 +47,6 @@ private:
     Dibujo dibujo_;
 };
 
-// A mouse button released over a list: the row under the pointer (-1: no row).
-class SoltarEnFila : public QObject {
-public:
-    SoltarEnFila(QListWidget* lista, std::function<void(int)> f) : QObject(lista), lista_(lista), f_(std::move(f)) {
-        lista->viewport()->installEventFilter(this);
-    }
-    bool eventFilter(QObject*, QEvent* ev) override {
-        if (ev->type() == QEvent::MouseButtonRelease) {
-            auto* m = static_cast<QMouseEvent*>(ev);
-            if (m->button() == Qt::LeftButton) f_(lista_->indexAt(m->position().toPoint()).row());
-        }
-        return false;
-    }
-
-private:
-    QListWidget* lista_;
-    std::function<void(int)> f_;
-};
-
 QString T(int n, int capacidad) { return CortarBytes(Enlace::actual().Texto(n), capacidad); }
 
 // The bullet the title and detail lists draw before an item.
@@ -89,6 +73,8 @@ const QList<QImage>& IconosYVineta() {
 }
 
 }  // namespace
+
+const QImage& PantallaFP::VinetaLista() { return IconosYVineta().last(); }
 
 PantallaFP::PantallaFP(Nivel nivel, QWidget* parent) : VentanaBase(parent), nivel_(nivel) {}
 
@@ -135,8 +121,8 @@ void PantallaFP::FormCreate() {
     PanelMapa = Control<QLabel>(c, "PanelMapa", QRect(240, 394, 281, 22));
     mapac = Control<QLabel>(c, "mapac", QRect(240, 400, 281, 220));
     mapam = Control<QLabel>(c, "mapam", QRect(240, 400, 281, 220));
-    listBarcelona = Control<QListWidget>(c, "listBarcelona", QRect(40, 400, 190, 220));
-    BotCerrar = Control<QPushButton>(c, "BotCerrar", QRect(40, 625, 110, 28));
+    listBarcelona = Control<QListWidget>(c, "listBarcelona", QRect(40, 400, 190, 260));
+    BotCerrar = Control<QPushButton>(c, "BotCerrar", QRect(40, 665, 110, 28));
     BotRetrocederFP = BotonComun(c, "BotRetrocederFP", QRect(40, 700, 220, 30));
     BotImprimir = BotonComun(c, "BotImprimir", QRect(280, 700, 180, 30));
     botTodaFP = BotonComun(c, "botTodaFP", QRect(480, 700, 200, 30));
@@ -148,6 +134,7 @@ void PantallaFP::FormCreate() {
     TimerParpadeo->setInterval(200);
 
     CrearPropios(c);
+    CrearLugares();
 
     // Owner drawing and clicks of the lists.
     ListPreFam->setItemDelegate(new DibujoFilas(ListPreFam, [this](QPainter& p, const QRect& r, int fila) {
@@ -165,28 +152,16 @@ void PantallaFP::FormCreate() {
     }));
     listSelFP->setItemDelegate(new DibujoFilas(
         listSelFP, [this](QPainter& p, const QRect& r, int fila) { listSelFPDrawItem(p, r, fila); }));
-    new SoltarEnFila(ListPreFam, [this](int f) { ListPreFamMouseUp(f); });
-    new SoltarEnFila(ListTitFP, [this](int f) { ListTitMouseUp(f); });
+    new ClicEnFila(ListPreFam, [this](int f) { ListPreFamMouseUp(f); });
+    new ClicEnFila(ListTitFP, [this](int f) { ListTitMouseUp(f); });
     connect(BotRetrocederFP, &QPushButton::clicked, this, [this] { BotRetrocederFPClick(); });
-    connect(TimerEstrellas, &QTimer::timeout, this, [this] {
-        // The regions that teach the title, as stars over the map.
-        QImage img = Enlace::actual().BitmapMapa;
-        if (img.isNull()) return;
-        QPainter p(&img);
-        p.setBrush(QColor(255, 215, 0));
-        p.setPen(QColor(120, 80, 0));
-        const Enlace& en = Enlace::actual();
-        for (int r = 1; r <= 19; ++r)
-            if (EstrellasComunidad[static_cast<std::size_t>(r)]) p.drawEllipse(QPoint(en.EstrellaX[r], en.EstrellaY[r]), 5, 5);
-        p.end();
-        mapa->setPixmap(QPixmap::fromImage(img));
-    });
-
     Restilizar();
 
     // Captions.
     setWindowTitle(T(338, 40) + QStringLiteral("  ") + e.NombreCentro);
     BotRetrocederFP->setText(T(82, 40));
+    BotRetro->setText(T(82, 40));
+    BotAceptar->setText(T(19, 10));
     BotImprimir->setText(T(36, 18));
     BotCerrar->setText(T(13, 11));
     botTodaFP->setText(T(391, 20));
@@ -210,8 +185,8 @@ void PantallaFP::FormCreate() {
         ColorLetra(PanelCarSel, titulos);
     }
     RedibujarMapa();
-    mapac->setPixmap(QPixmap::fromImage(e.BitmapMapaC));
-    mapam->setPixmap(QPixmap::fromImage(e.BitmapMapaM));
+    MapaComarca->PonerImagen(e.BitmapMapaC);
+    MapaZona->PonerImagen(e.BitmapMapaM);
     PonerFondo(degradeini);
     for (int k = 42; k <= e.NumComarcas; ++k)
         if (TablaComarcas::dentro(k)) listBarcelona->addItem(e.NombresComarcas[k].nombre);
@@ -228,6 +203,7 @@ void PantallaFP::FormCreate() {
     TimerSlide->setInterval(30);
     Deslizador = new PanelDeslizante(PanelSel, TimerSlide, 10, this);
     e.ModoImpresion = false;
+    AltoListaDetalle = listSelFP->height();
 }
 
 void PantallaFP::Restilizar() {
@@ -278,7 +254,12 @@ void PantallaFP::Restilizar() {
     }
 }
 
-void PantallaFP::RedibujarMapa() { mapa->setPixmap(QPixmap::fromImage(Enlace::actual().BitmapMapa)); }
+void PantallaFP::RedibujarMapa() {
+    // The picture again without stars; the star timer stops with them.
+    if (!MapaRegion) return;
+    MapaRegion->PonerImagen(Enlace::actual().BitmapMapa);
+    MapaRegion->PonerEstrellas({}, TimerEstrellas);
+}
 
 void PantallaFP::AntesDePreguntarSalida() {
     for (QTimer* t : findChildren<QTimer*>()) t->stop();
@@ -300,6 +281,8 @@ void PantallaFP::AbrirGrupos() {
     PanelSelTit->show();
     e.RejaDeLugar = false;
     e.ModoImpresion = false;
+    Seleccion.Cancelar();
+    PanelImp->hide();
     BotRetrocederFP->show();
     e.TablaCodigos();
     PanelSelTit->setText(T(595, 50));
@@ -398,8 +381,7 @@ void PantallaFP::ListTitMouseUp(int fila) {
     TimerParpadeo->start();
     if (EsMedio()) {
         EstrellasComunidad = EstrellasTitulo(e, n.lugares, titulo);
-        RedibujarMapa();
-        TimerEstrellas->start();
+        MostrarEstrellas();
         PanelEstrellas->show();
     }
     if (!desdeCuestionario) TituloElegido();
@@ -452,22 +434,4 @@ void PantallaFP::listSelFPDrawItem(QPainter& p, const QRect& r, int fila) {
 void PantallaFP::OcultarLugares() {
     for (QWidget* w : std::initializer_list<QWidget*>{mapac, mapam, listBarcelona, BotCerrar, PanelMapa, ListSelLugFP})
         w->hide();
-}
-
-void PantallaFP::EmpezarPorLugar() {
-    Enlace& e = Enlace::actual();
-    OcultarMenu();
-    ListPreFam->hide();
-    listSelFP->hide();
-    PanelSelTit->setText(QString());
-    PanelCarSel->setText(QString());
-    PanelSelTit->show();
-    PanelCarSel->show();
-    PanelSel->show();
-    e.TablaCodigos();
-    RedibujarMapa();
-    PanelEstrellas->show();
-    BotRetrocederFP->show();
-    reja->setCursor(Qt::PointingHandCursor);
-    e.RejaDeLugar = true;
 }

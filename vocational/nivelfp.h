@@ -7,12 +7,13 @@
 // place each, or lives in the level's own class (the fly-in of the intermediate
 // level, the statistics buttons, region page and title menu of the higher one).
 //
-// The place side (map clicks, place lists and grids), the reports and the
-// intermediate-level questionnaire have their entry points here and are filled
-// in by their own modules.
+// The place side (maps, place lists and grids) and the reports live in
+// nivelfp_lugares.cpp and nivelfp_informes.cpp; the intermediate-level
+// questionnaire has its entry point here.
 #pragma once
 
 #include "core/ventana_base.h"
+#include "vocational/lugares_datos.h"
 #include "vocational/nivelfp_datos.h"
 
 #include <QImage>
@@ -22,6 +23,7 @@
 #include <vector>
 
 class BotonDegradado;
+class MapaDeRegiones;
 class PanelDeslizante;
 class QFrame;
 class QLabel;
@@ -41,6 +43,9 @@ public:
     bool EsMedio() const { return nivel_ == Nivel::Medio; }
     // The level's tables as they stand now.
     NivelFP Datos() const;
+    // The bullet the lists and the place grid draw before an item (drawn the
+    // first time a list asks for it).
+    static const QImage& VinetaLista();
 
     // --- the shell
     void FormCreate();
@@ -66,8 +71,69 @@ public:
     void listSelFPDrawItem(QPainter& lienzo, const QRect& rect, int fila);
     int FilaSeccion = kSinSecciones;
 
-    // --- the place side's entry (filled in by the place browser)
+    // --- the place side (vocational/nivelfp_lugares.cpp)
+    // The path by place starts: the region map.
     void EmpezarPorLugar();
+    // A click on an area of the region, district or zone map (0: no area).
+    void mapaClick(int region);
+    void mapacClick(int comarca);
+    void mapamClick(int zona);
+    // A click on row `fila` of the district list or the place list (-1: none).
+    void listBarcelonaClick(int fila);
+    void BotCerrarClick();
+    void ListSelLugFPClick(int fila);
+    // The own-level / all-levels switch.
+    void CambiarNiveles();
+    // A double click on row `fila` of the place grid (from 0).
+    void rejaDblClick(int fila);
+    // Back from a town list to the province list; false when no town list is on
+    // screen (or, on the intermediate level, the region has one province).
+    bool VolverAProvincias();
+    // The regions that teach the current title, as stars over the map.
+    void MostrarEstrellas();
+    // The title's caption blinks: shown on odd ticks, empty on even ones, shown
+    // when the ninth tick stops the timer.
+    void TimerParpadeoTimer();
+    // The region map's hover label hidden (a pointer move over the background).
+    void OcultarRotulo();
+
+    // --- the reports (vocational/nivelfp_informes.cpp)
+    // The title report: the title, its detail sections, then the places of the
+    // regions; above 150 lines over every region, the region selection opens.
+    void InformeTitulo();
+    // The place report of the province, district or zone listed.
+    void InformeLugar();
+    void BotAceptarClick();
+    void BotRetroClick();
+    void ListImpClick(int fila);
+    SeleccionRegiones Seleccion;
+
+    // Place-side state.
+    int ComunidadElegida = 0;
+    ProvinciasRegion Provincias;
+    bool ProvinciaElegida = false;
+    QString NombreProvincia;
+    QChar LetraProvincia;
+    int FicheroLugar = 0;
+    bool NombresLargosLugar = false;
+    int LocalidadElegida = 0;
+    bool ModoComarcas = false;
+    bool ModoZonasMadrid = false;
+    int ComarcaElegida = 0;
+    int ZonaElegida = 0;
+    bool RelistarLocalidades = false;
+    // Whether the report being collected was cut at the print buffer's capacity.
+    bool InformeCortado = false;
+    std::vector<Pueblo> Pueblos;
+    ListadoLugares Listado;
+    MapaDeRegiones* MapaRegion = nullptr;
+    MapaDeRegiones* MapaComarca = nullptr;
+    MapaDeRegiones* MapaZona = nullptr;
+    QFrame* PanelImp = nullptr;
+    QListWidget* ListImp = nullptr;
+    QPushButton* BotAceptar = nullptr;
+    QPushButton* BotRetro = nullptr;
+    QLabel* LabelCortado = nullptr;
 
     // The family row map of the families view (the intermediate level's
     // FamiliaFilaGM, the higher level's ItemFilaLista) and the chosen row.
@@ -117,6 +183,34 @@ protected:
     virtual void OcultarMenu() = 0;
     // A title was chosen: the level shows its detail buttons or title menu.
     virtual void TituloElegido() = 0;
+    // The region map lists the places that teach the current title (the title
+    // path) rather than opening a region's provinces.
+    virtual bool MapaDeTitulo() const = 0;
+    // The grid's double click closed the place path: the level opens its title view.
+    virtual void AbrirTituloDeReja() = 0;
+    // The own-level caption of the switch and the grid's band (390 or 392).
+    int TextoPropioNivel() const { return EsMedio() ? 390 : 392; }
+    // The print line counter of the level.
+    int& ContadorImpresion();
+    // Fills the grid with the listing's rows and slides the panel open.
+    void LlenarReja(const ListadoLugares& l);
+    void VaciarReja();
+    void ListarCentrosComunidad();
+    void ListarCentrosLugar(bool recoger);
+    void CrearLugares();
+    void ImprimirInforme();
+    void AbrirSeleccionRegiones();
+    // What each level hides while the region selection is open, and shows again
+    // once it is confirmed.
+    virtual void AntesDeSeleccion() {}
+    virtual void DespuesDeSeleccion() {}
+    // A region of the place path was clicked: what the level shows beside its list.
+    virtual void LugarDeRegion() {}
+    // The detail list's height at creation, which a report's preview gives back.
+    int AltoListaDetalle = 0;
+    // The print line counter of the intermediate level (the higher one uses the
+    // shared NumLineasImpresion).
+    int NumLineasImpresionIti = 0;
     void AntesDePreguntarSalida() override;
 
     QWidget* contenido = nullptr;

@@ -56,7 +56,7 @@ void TForm8::CrearPropios(QWidget* c) {
     connect(ButtonEstad1, &QPushButton::clicked, this, &TForm8::ButtonEstad1Click);
     connect(ButtonEstad2, &QPushButton::clicked, this, &TForm8::ButtonEstad2Click);
     connect(ButtonEstad3, &QPushButton::clicked, this, &TForm8::ButtonEstad3Click);
-    connect(botTodaFP, &QPushButton::clicked, this, &TForm8::botTodaFPMouseUp);
+    connect(BotImprimir, &QPushButton::clicked, this, &TForm8::BotImprimirClick);
     connect(BotInternetC, &QPushButton::clicked, this, &TForm8::BotInternetCMouseUp);
 }
 
@@ -121,8 +121,7 @@ void TForm8::MenuFpTit1Click() {
     listSelFP->clear();
     PanelEstrellas->show();
     EstrellasComunidad = EstrellasTitulo(e, e.DatLugGS, e.TituloGS);
-    RedibujarMapa();
-    TimerEstrellas->start();
+    MostrarEstrellas();
     DetalleTituloGS(false, 1);
 }
 
@@ -150,7 +149,41 @@ void TForm8::MenuFPTitEstClick() {
     PanelEstadistica->raise();
 }
 
-void TForm8::MenuFpTit5Click() { MarcarBotonMenu(MenuFpTit5); }
+void TForm8::MenuFpTit5Click() {
+    MarcarBotonMenu(MenuFpTit5);
+    InformeTitulo();
+}
+
+void TForm8::BotImprimirClick() { InformeLugar(); }
+
+void TForm8::AntesDeSeleccion() {
+    PanelFpTit->hide();
+    PanelFP->hide();
+}
+
+void TForm8::DespuesDeSeleccion() {
+    PanelFpTit->show();
+    for (QWidget* w : std::initializer_list<QWidget*>{mapac, mapam, listBarcelona, BotCerrar, PanelEstrellas}) w->hide();
+    RedibujarMapa();
+}
+
+void TForm8::LugarDeRegion() {
+    BotInternetC->show();
+    botTodaFP->show();
+}
+
+void TForm8::AbrirTituloDeReja() {
+    Enlace& e = Enlace::actual();
+    PanelSelTit->setText(QString());
+    BotInternetC->hide();
+    PanelFP->hide();
+    RedibujarMapa();
+    for (QWidget* w : std::initializer_list<QWidget*>{PanelSel, PanelSelTit, listSelFP}) w->show();
+    Seleccion.Cancelar();
+    PorLugarGS = false;
+    e.VistaGrupos = false;
+    ListTitMouseUp(-1);
+}
 
 void TForm8::MenuFpTit6Click() {
     MarcarBotonMenu(MenuFpTit6);
@@ -194,12 +227,7 @@ void TForm8::ButtonEstad1Click() { AbrirEstadistica(1); }
 void TForm8::ButtonEstad2Click() { AbrirEstadistica(2); }
 void TForm8::ButtonEstad3Click() { AbrirEstadistica(3); }
 
-void TForm8::botTodaFPMouseUp() {
-    RelistarLocalidades = true;
-    TresNiveles = !TresNiveles;
-    reja->setRowCount(1);
-    reja->clearContents();
-}
+void TForm8::botTodaFPMouseUp() { CambiarNiveles(); }
 
 void TForm8::BotInternetCMouseUp() {
     const Enlace& e = Enlace::actual();
@@ -218,17 +246,15 @@ void TForm8::BotRetrocederFPClick() {
     e.ModoImpresion = false;
     PanelSelTit->setText(QString());
     BotImprimir->hide();
-    auto rejaVacia = [&] {
-        reja->setRowCount(1);
-        reja->clearContents();
-    };
+    auto rejaVacia = [&] { VaciarReja(); };
+    // From the towns of a province back to the region's provinces.
+    if (VolverAProvincias()) return;
     if (PorLugarGS) {
         if (!PanelEstrellas->isVisible()) {
             reja->hide();
             PanelEstrellas->show();
-            mapac->hide();
-            mapam->hide();
-            ListSelLugFP->hide();
+            OcultarLugares();
+            LabelCortado->hide();
             rejaVacia();
             PanelCarSel->setText(QString());
             BotInternetC->hide();

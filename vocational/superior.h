@@ -29,8 +29,10 @@ public:
     void MenuFpTit3Click();
     void MenuFpTit4Click();
     void MenuFPTitEstClick();
-    // The print entry: the reports fill it in.
+    // The print entry: the title report.
     void MenuFpTit5Click();
+    // The print button of the place path: the place report.
+    void BotImprimirClick();
     void MenuFpTit6Click();
     // The view of TituloGS in mode 1..4; with `imprimir` its lines go to the print buffer.
     void DetalleTituloGS(bool imprimir, int modo);
@@ -43,8 +45,6 @@ public:
     void BotInternetCMouseUp();
 
     bool PorLugarGS = false;
-    bool RelistarLocalidades = false;
-    int ComunidadElegida = 0;
     int ValorEstadistica = 0;
 
     QFrame* PanelFP = nullptr;
@@ -71,6 +71,11 @@ protected:
     void MostrarMenu() override;
     void OcultarMenu() override;
     void TituloElegido() override;
+    bool MapaDeTitulo() const override { return !PorLugarGS; }
+    void AbrirTituloDeReja() override;
+    void AntesDeSeleccion() override;
+    void DespuesDeSeleccion() override;
+    void LugarDeRegion() override;
     void Salir() override;
 
 private:

@@ -576,7 +576,7 @@ TEST_F(EnlaceRelaciones, CargarComarcasOtherWidth) {
     EXPECT_EQ(e->NombresComarcas[42].nombre, QString::fromUtf8("Subzona é42xxxxxxx"));
 }
 
-TEST_F(EnlaceRelaciones, CargarComarcasBadDistrictNumberStopsWithMal) {
+TEST_F(EnlaceRelaciones, CargarComarcasBadDistrictNumberIsAFormatErrorAndStops) {
     const QByteArray malos[] = {CodigoLinea(5) + "ab" + NombreLinea(5), CodigoLinea(5) + "5 " + NombreLinea(5),
                                 CodigoLinea(5) + "  " + NombreLinea(5), CodigoLinea(5) + "x7" + NombreLinea(5),
                                 CodigoLinea(5), ""};
@@ -590,7 +590,10 @@ TEST_F(EnlaceRelaciones, CargarComarcasBadDistrictNumberStopsWithMal) {
         const QString ruta = Fichero("comarcas", lineas);
         int cuenta = 9;
         EXPECT_NO_THROW(e->CargarComarcas(ruta, cuenta, 20));
-        EXPECT_EQ(Mensajes(), QStringList{"mal 5"});
+        // A format error naming the file and the line, with the loader's "mal" number.
+        const QStringList m = mensajes.textos;
+        EsperaErrorFormato(ruta, 5);
+        EXPECT_TRUE(m.value(0).contains(QStringLiteral("mal 5"))) << m.join(" | ").toStdString();
         EXPECT_EQ(cuenta, 9);
         for (int i = 1; i <= 4; ++i) EXPECT_EQ(e->NombresComarcas[42 - i].codigo, QString::fromLatin1(CodigoLinea(i)));
         for (int i = 5; i <= 41; ++i) EXPECT_TRUE(e->NombresComarcas[42 - i].nombre.isEmpty()) << i;
@@ -663,14 +666,16 @@ TEST_F(EnlaceRelaciones, CargarComarcasMKeepsThreeMembersAZone) {
     EXPECT_EQ(e->MiembrosZona[7][3], 3);
 }
 
-TEST_F(EnlaceRelaciones, CargarComarcasMBadZoneStopsWithMal) {
+TEST_F(EnlaceRelaciones, CargarComarcasMBadZoneIsAFormatErrorAndStops) {
     QList<QByteArray> lineas{LineaZona(1, 3), LineaZona(2, 1), LineaZona(3, 3), CodigoLinea(4) + "z9Nombre",
                              LineaZona(5, 2)};
     const QString ruta = Fichero("comarcasm", lineas);
     int cuenta = 5;
     e->NumZonas = 5;
     EXPECT_NO_THROW(e->CargarComarcasM(ruta, cuenta, 25));
-    EXPECT_EQ(Mensajes(), QStringList{"mal 3"});
+    const QStringList m = mensajes.textos;
+    EsperaErrorFormato(ruta, 4);
+    EXPECT_TRUE(m.value(0).contains(QStringLiteral("mal 3"))) << m.join(" | ").toStdString();
     EXPECT_EQ(cuenta, 5);
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(e->ZonasMadrid[i].codigo, QString::fromLatin1(CodigoLinea(i))) << i;
     EXPECT_FALSE(e->ZonasMadrid[1].nombre.isEmpty());

@@ -3,6 +3,7 @@
 // events at points on screen), to a title's detail views and back.
 #include "comun/carpeta_prueba.h"
 #include "comun/programa_prueba.h"
+#include "programa_fp.h"
 #include "comun/raton.h"
 
 #include "app/arranque.h"
@@ -33,37 +34,9 @@ QStringList Filas(const QListWidget* l) {
     return r;
 }
 
-class PantallasFP : public comun::ProgramaPrueba {
+class PantallasFP : public pruebas_nivel::ProgramaFP {
 protected:
     void SetUp() override { ASSERT_TRUE(Arrancar(c)); }
-    static TForm8& GS() { return V<TForm8>(IdVentana::Superior); }
-    static TForm3& GM() { return V<TForm3>(IdVentana::Medio); }
-
-    // Runs a door of the main window to its end.
-    static void Puerta(void (Tform0::*etiqueta)()) {
-        Tform0& f = Principal();
-        f.show();
-        (f.*etiqueta)();
-        TerminarPuerta();
-    }
-
-    // A click at a point of a control, delivered to whatever lies there on screen.
-    static void ClicEn(QWidget* w, QPoint local = QPoint(-1, -1)) {
-        ASSERT_TRUE(w->isVisible()) << w->objectName().toStdString();
-        ASSERT_NE(raton::Clic(w, local), nullptr) << "no window on screen under " << w->objectName().toStdString();
-    }
-    static void ClicFila(QListWidget* l, int fila) {
-        ASSERT_LT(fila, l->count()) << l->objectName().toStdString();
-        ClicEn(l->viewport(), l->visualItemRect(l->item(fila)).center());
-    }
-    // A click under the last row of a list.
-    static void ClicBajo(QListWidget* l) {
-        const QRect ultima = l->visualItemRect(l->item(l->count() - 1));
-        ClicEn(l->viewport(), QPoint(ultima.center().x(), ultima.bottom() + 12));
-    }
-    static void TerminarDeslizamiento(PantallaFP& f) {
-        for (int k = 0; k < 100 && f.Deslizador->Deslizando(); ++k) f.Deslizador->Tic();
-    }
 
     CarpetaPrueba c;
 };

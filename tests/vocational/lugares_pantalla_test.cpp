@@ -1,0 +1,385 @@
+// The place side of both vocational screens in the whole program on the sample
+// folder, driven as a pupil drives it: real mouse events at points on screen,
+// from the by-place button over the maps, provinces and towns to the grid, a
+// title handed over by a double click, the reports printed to PDF, and back.
+#include "comun/pdf_prueba.h"
+#include "comun/programa_prueba.h"
+#include "comun/raton.h"
+#include "programa_fp.h"
+
+#include "core/enlace.h"
+#include "core/mapa_de_regiones.h"
+#include "core/panel_deslizante.h"
+#include "core/principal.h"
+#include "core/ventanas.h"
+#include "platform/botondegradado.h"
+#include "vocational/lugares_datos.h"
+#include "vocational/medio.h"
+#include "vocational/superior.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QTableWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class LugaresFP : public pruebas_nivel::ProgramaFP {
+protected:
+    void SetUp() override { ASSERT_TRUE(ArrancarMuestra()) << mensajes.textos.join(QStringLiteral(" | ")).toStdString(); }
+
+    // The higher level's title t chosen by clicks: the group whose families hold
+    // it, its family, its row.
+    static void ElegirTitulo(TForm8& f, int t) {
+        ClicEn(f.MenuFP1);
+        const int grupos = f.ListPreFam->count();
+        for (int g = 0; g < grupos; ++g) {
+            ClicFila(f.ListPreFam, g);
+            for (int fila = 1; fila < f.ListPreFam->count(); ++fila) {
+                const int fam = E().ItemFilaLista.Item(fila);
+                if (fam <= 0) continue;
+                const int desde = E().LineaFamiliaFP[fam];
+                const int hasta = fam < E().NumFamiliasFP ? E().LineaFamiliaFP[fam + 1] : E().NumFP + 1;
+                if (t <= desde || t >= hasta) continue;
+                ClicFila(f.ListPreFam, fila);
+                ClicFila(f.ListTitFP, t - desde - 1);
+                return;
+            }
+            ClicFila(f.ListPreFam, 0);  // back to the groups
+        }
+        ADD_FAILURE() << "no group holds the family of title " << t;
+    }
+    static void DobleClicFila(PantallaFP& f, QTableWidget* t, int fila) {
+        TerminarDeslizamiento(f);
+        t->scrollToItem(t->item(fila, 0));
+        const QPoint global = t->viewport()->mapToGlobal(t->visualItemRect(t->item(fila, 0)).center());
+        QWidget* w = raton::En(global);
+        ASSERT_EQ(w, t->viewport());
+        // A double click as the mouse gives it: a click, then the second press.
+        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->mapFromGlobal(global));
+        QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, w->mapFromGlobal(global));
+        QCoreApplication::processEvents();
+    }
+    // A point of a map whose hit map gives this area (and its neighbours too).
+    template <typename Mapa>
+    static QPoint PuntoDe(const Mapa& m, int alto, int area) {
+        for (int x = 2; x < 280; ++x)
+            for (int y = 2; y < alto - 1; ++y)
+                if (m[x][y] == area && m[x - 1][y] == area && m[x + 1][y] == area && m[x][y - 1] == area &&
+                    m[x][y + 1] == area)
+                    return {x, y};
+        ADD_FAILURE() << "no point of area " << area;
+        return {};
+    }
+    static void ClicRegion(PantallaFP& f, int region) {
+        ClicEn(f.mapa, PuntoDe(E().MapaPuntosA, 196, region));
+    }
+    static QStringList Filas(const QListWidget* l) {
+        QStringList r;
+        for (int i = 0; i < l->count(); ++i) r << l->item(i)->text();
+        return r;
+    }
+    static QString Celda(const QTableWidget* t, int fila) {
+        const QTableWidgetItem* i = t->item(fila, 0);
+        return i ? i->text() : QString();
+    }
+    static QString T(int n) { return E().Texto(n); }
+};
+
+}  // namespace
+
+TEST_F(LugaresFP, SuperiorDeLaRegionALaRejaYUnTituloPorDobleClic) {
+    Puerta(&Tform0::LabelFpSClick);
+    TForm8& f = GS();
+    ClicEn(f.MenuFP2);
+    ASSERT_TRUE(f.PanelEstrellas->isVisible());
+
+    // The hover label names the region and never takes the click.
+    const QPoint aragon = PuntoDe(E().MapaPuntosA, 196, 2);
+    raton::Mover(f.mapa, aragon);
+    EXPECT_TRUE(f.PanelMapa->isVisible());
+    EXPECT_EQ(f.PanelMapa->text(), NombreRegion(E(), 2));
+    ClicEn(f.mapa, aragon);
+    EXPECT_EQ(f.ComunidadElegida, 2);
+    ASSERT_TRUE(f.ListSelLugFP->isVisible());
+    EXPECT_EQ(Filas(f.ListSelLugFP), (QStringList{QStringLiteral("Huesca"), QStringLiteral("Teruel"), QStringLiteral("Zaragoza")}));
+    EXPECT_TRUE(f.BotInternetC->isVisible());
+
+    // A click on no province does nothing.
+    ClicBajo(f.ListSelLugFP);
+    EXPECT_FALSE(f.ProvinciaElegida);
+    ClicFila(f.ListSelLugFP, 0);
+    ASSERT_TRUE(f.ProvinciaElegida);
+    EXPECT_EQ(f.PanelCarSel->text(), QStringLiteral("Huesca"));
+    EXPECT_TRUE(Filas(f.ListSelLugFP).contains(QStringLiteral("Jaca")));
+
+    // Back from the towns: the province list again.
+    ClicEn(f.BotRetrocederFP);
+    EXPECT_FALSE(f.ProvinciaElegida);
+    EXPECT_EQ(f.ListSelLugFP->count(), 3);
+    ClicFila(f.ListSelLugFP, 0);
+    ASSERT_TRUE(f.ProvinciaElegida);
+
+    // A town: every place of the province with its titles, the grid on the town.
+    const int jaca = static_cast<int>(Filas(f.ListSelLugFP).indexOf(QStringLiteral("Jaca")));
+    ClicFila(f.ListSelLugFP, jaca);
+    ASSERT_TRUE(f.reja->isVisible());
+    ASSERT_GT(f.reja->rowCount(), 2);
+    EXPECT_TRUE(Celda(f.reja, 0).startsWith(QLatin1Char('-')));
+    EXPECT_TRUE(Celda(f.reja, f.reja->currentRow()).contains(QStringLiteral("Jaca"))) << Celda(f.reja, f.reja->currentRow()).toStdString();
+    EXPECT_EQ(E().ItemFilaReja.Cuenta(), f.reja->rowCount());
+    // The heading opens nothing.
+    DobleClicFila(f, f.reja, 0);
+    EXPECT_TRUE(f.reja->isVisible());
+    EXPECT_FALSE(E().PreseleccionTitulo);
+    EXPECT_TRUE(E().RejaDeLugar);
+
+    // A title row: its title's menu.
+    const int t = E().ItemFilaReja.Item(2);
+    ASSERT_GT(t, 0);
+    EXPECT_EQ(Celda(f.reja, 1).trimmed(), QuitarBlancosFinales(E().TablaFP[t]).left(44));
+    DobleClicFila(f, f.reja, 1);
+    EXPECT_EQ(E().TituloGS, t);
+    EXPECT_TRUE(f.PanelFpTit->isVisible());
+    EXPECT_FALSE(f.ListSelLugFP->isVisible());
+    EXPECT_FALSE(E().RejaDeLugar);
+    EXPECT_FALSE(f.PorLugarGS);
+    EXPECT_EQ(f.PanelCarSel->text(), QuitarBlancosFinales(E().TablaFP[t]));
+
+    // Where it is taught: the map with its stars; a region lists its places.
+    ClicEn(f.MenuFpTit1);
+    ASSERT_TRUE(f.PanelEstrellas->isVisible());
+    EXPECT_TRUE(f.MapaRegion->EstrellasVisibles());
+    ClicEn(f.mapa, aragon);
+    ASSERT_TRUE(f.reja->isVisible());
+    EXPECT_EQ(f.PanelSelTit->text(), CortarBytes(T(323), 30));
+    bool huesca = false;
+    for (int i = 0; i < f.reja->rowCount(); ++i) huesca = huesca || Celda(f.reja, i).startsWith(QStringLiteral("- Huesca"));
+    EXPECT_TRUE(huesca);
+    // Back to the title menu, then to the menu.
+    ClicEn(f.BotRetrocederFP);
+    EXPECT_TRUE(f.PanelFpTit->isVisible());
+    ClicEn(f.BotRetrocederFP);
+    EXPECT_TRUE(f.PanelFP->isVisible());
+}
+
+TEST_F(LugaresFP, SuperiorComarcasConSusSubzonasYZonasDeMadrid) {
+    Puerta(&Tform0::LabelFpSClick);
+    TForm8& f = GS();
+    ClicEn(f.MenuFP2);
+    ClicRegion(f, 9);
+    ASSERT_TRUE(f.mapac->isVisible());
+    EXPECT_FALSE(f.ListSelLugFP->isVisible());
+    EXPECT_TRUE(f.ModoComarcas);
+
+    // The district with sub-areas opens its list.
+    ClicEn(f.mapac, PuntoDe(E().MapaPuntosB, 220, kComarcaConSubzonas));
+    ASSERT_TRUE(f.listBarcelona->isVisible());
+    const int filasAntes = f.reja->rowCount();
+    // On no entry, and on the fifth: nothing.
+    ClicBajo(f.listBarcelona);
+    EXPECT_EQ(f.ComarcaElegida, kComarcaConSubzonas);
+    ClicFila(f.listBarcelona, kEntradaSinSubzona - 1);
+    EXPECT_EQ(f.ComarcaElegida, kComarcaConSubzonas);
+    EXPECT_EQ(f.reja->rowCount(), filasAntes);
+    ClicFila(f.listBarcelona, 0);
+    EXPECT_EQ(f.ComarcaElegida, 42);
+    ASSERT_TRUE(f.reja->isVisible());
+    EXPECT_EQ(f.PanelCarSel->text(), NombreComarca(E(), 42));
+    ASSERT_GT(f.reja->rowCount(), 1) << "the sub-area has no place in the sample";
+    ClicEn(f.BotCerrar);
+    EXPECT_FALSE(f.listBarcelona->isVisible());
+
+    // Another district of the map.
+    int otra = 0;
+    for (int k = 1; k <= kNumComarcasMapa && !otra; ++k) {
+        if (k == kComarcaConSubzonas) continue;
+        const QString codigo = E().NombresComarcas[k].codigo;
+        for (int l = 1; l <= E().NumLu4 && !otra; ++l)
+            if (E().CodigosLu4[l] == codigo && E().DatLugGS[4][l][0] > 0) otra = k;
+    }
+    ASSERT_GT(otra, 0);
+    ClicEn(f.mapac, PuntoDe(E().MapaPuntosB, 220, otra));
+    EXPECT_EQ(f.ComarcaElegida, otra);
+    EXPECT_GT(f.reja->rowCount(), 1);
+
+    // Back to the map; Madrid shows its zones; a new region forgets the district.
+    ClicEn(f.BotRetrocederFP);
+    ASSERT_TRUE(f.PanelEstrellas->isVisible());
+    ClicRegion(f, 13);
+    ASSERT_TRUE(f.mapam->isVisible());
+    EXPECT_EQ(f.ComarcaElegida, 0);
+    int zona = 0;
+    for (int z = 1; z <= kNumZonasMapa && !zona; ++z) {
+        if (E().MiembrosZona[z][0] < 1) continue;
+        const QString codigo = E().ZonasMadrid[E().MiembrosZona[z][1]].codigo;
+        for (int l = 1; l <= E().NumLu2 && !zona; ++l)
+            if (E().CodigosLu2[l] == codigo && E().DatLugGS[2][l][0] > 0) zona = z;
+    }
+    ASSERT_GT(zona, 0);
+    const QPoint punto = PuntoDe(E().MapaPuntosC, 220, zona);
+    raton::Mover(f.mapam, punto);
+    EXPECT_EQ(f.PanelMapa->text(), RotuloZona(E(), zona));
+    ClicEn(f.mapam, punto);
+    EXPECT_EQ(f.ZonaElegida, zona);
+    EXPECT_EQ(f.PanelCarSel->text(), QStringLiteral("Madrid"));
+    const int propias = f.reja->rowCount();
+    ASSERT_GT(propias, 1);
+
+    // All levels: the grid again at once, with the other levels' titles.
+    ClicEn(f.botTodaFP);
+    EXPECT_TRUE(f.TresNiveles);
+    EXPECT_EQ(f.PanelSelTit->text(), T(190).left(15) + QStringLiteral(" - ") + CortarBytes(T(391), 20));
+    bool gm = false;
+    for (int i = 0; i < f.reja->rowCount(); ++i) gm = gm || Celda(f.reja, i).startsWith(QStringLiteral("GM "));
+    EXPECT_TRUE(gm);
+    EXPECT_GT(f.reja->rowCount(), propias);
+    // No all-levels row hands a title over.
+    for (int i = 0; i < f.reja->rowCount(); ++i) EXPECT_EQ(E().ItemFilaReja.Item(i + 1), 0) << i;
+    DobleClicFila(f, f.reja, 1);
+    EXPECT_TRUE(f.reja->isVisible());
+    EXPECT_FALSE(E().PreseleccionTitulo);
+}
+
+TEST_F(LugaresFP, MedioUnaProvinciaVaDirectaALosPueblosYAtrasAlMapa) {
+    Puerta(&Tform0::LabelFPMClick);
+    TForm3& f = GM();
+    f.FormActivate();
+    ClicEn(f.botLug2);
+    ASSERT_TRUE(f.PanelEstrellas->isVisible());
+    EXPECT_EQ(f.PanelSelTit->text(), CortarBytes(T(190), 15) + QStringLiteral(" - ") + CortarBytes(T(390), 30));
+    // Cantabria has one province: its towns at once.
+    ClicRegion(f, 6);
+    ASSERT_TRUE(f.ListSelLugFP->isVisible());
+    EXPECT_TRUE(f.ProvinciaElegida);
+    EXPECT_TRUE(Filas(f.ListSelLugFP).contains(QStringLiteral("Santander")));
+    ClicFila(f.ListSelLugFP, 0);
+    ASSERT_TRUE(f.reja->isVisible());
+    ASSERT_GT(f.reja->rowCount(), 1);
+    // The level switch lists the towns again and empties the grid.
+    ClicEn(f.botTodaFP);
+    EXPECT_TRUE(f.TresNiveles);
+    EXPECT_EQ(f.reja->rowCount(), 1);
+    EXPECT_TRUE(Celda(f.reja, 0).isEmpty());
+    EXPECT_TRUE(f.ListSelLugFP->count() >= 1);
+    // Back from the towns of a one-province region: the map.
+    ClicEn(f.BotRetrocederFP);
+    EXPECT_TRUE(f.PanelEstrellas->isVisible());
+    EXPECT_FALSE(f.ListSelLugFP->isVisible());
+    EXPECT_FALSE(f.TresNiveles);
+    // A region of several provinces: the provinces, and Back from a town list to them.
+    ClicRegion(f, 2);
+    ASSERT_EQ(f.ListSelLugFP->count(), 3);
+    ClicFila(f.ListSelLugFP, 2);
+    EXPECT_TRUE(f.ProvinciaElegida);
+    ClicEn(f.BotRetrocederFP);
+    EXPECT_FALSE(f.ProvinciaElegida);
+    EXPECT_EQ(f.ListSelLugFP->count(), 3);
+    ClicEn(f.BotRetrocederFP);
+    EXPECT_TRUE(f.PanelEstrellas->isVisible());
+    ClicEn(f.BotRetrocederFP);
+    EXPECT_TRUE(f.botTit2->isVisible());
+}
+
+TEST_F(LugaresFP, MedioInformeDeLugarImpresoEnPdf) {
+    const QString falta = comun::FaltaPoppler();
+    if (!falta.isEmpty()) GTEST_SKIP() << falta.toStdString();
+    Puerta(&Tform0::LabelFPMClick);
+    TForm3& f = GM();
+    f.FormActivate();
+    ClicEn(f.botLug2);
+    ClicRegion(f, 2);
+    ClicFila(f.ListSelLugFP, 2);  // Zaragoza
+    ClicFila(f.ListSelLugFP, 0);
+    ASSERT_GT(f.reja->rowCount(), 1);
+    comun::ImpresoraPdf pdf;
+    dialogos.PonerSiguienteImpresion(true);
+    ClicEn(f.BotImprimir);
+    pdf.Terminar();
+    ASSERT_EQ(dialogos.impresiones.size(), 1);
+    const QString texto = pdf.Texto().join(QLatin1Char('\f'));
+    EXPECT_TRUE(texto.contains(CortarBytes(T(289), 40) + QStringLiteral(": Zaragoza"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Zaragoza"))) << texto.toStdString();
+    EXPECT_EQ(E().NumNegrita, 0);
+    // The grid still shows the places; Back walks to the menu.
+    EXPECT_TRUE(f.reja->isVisible());
+    ClicEn(f.BotRetrocederFP);
+    ClicEn(f.BotRetrocederFP);
+    ClicEn(f.BotRetrocederFP);
+    EXPECT_TRUE(f.botTit2->isVisible());
+}
+
+TEST_F(LugaresFP, SuperiorInformeDelTituloConSeleccionDeRegiones) {
+    const QString falta = comun::FaltaPoppler();
+    if (!falta.isEmpty()) GTEST_SKIP() << falta.toStdString();
+    Puerta(&Tform0::LabelFpSClick);
+    TForm8& f = GS();
+    // The title taught in most places of the sample.
+    int mejor = 0, veces = -1;
+    for (int t = 1; t <= E().NumFP; ++t) {
+        int n = 0;
+        for (int k = 1; k <= 4; ++k)
+            for (int l = 1; l <= 1100 && MatrizLugares::dentro(l); ++l)
+                for (int j = 1; j <= std::min(E().DatLugGS[k][l][0], 25); ++j) n += E().DatLugGS[k][l][j] == t;
+        if (n > veces) {
+            veces = n;
+            mejor = t;
+        }
+    }
+    ASSERT_GT(mejor, 0);
+    ElegirTitulo(f, mejor);
+    ASSERT_TRUE(f.PanelFpTit->isVisible());
+    ASSERT_EQ(E().TituloGS, mejor);
+
+    // The first press: the report is long, so the selection opens and nothing prints.
+    ClicEn(f.MenuFpTit5);
+    ASSERT_TRUE(f.PanelImp->isVisible()) << "the sample's longest title report has " << E().NumLineasImpresion << " lines";
+    EXPECT_TRUE(dialogos.impresiones.isEmpty());
+    EXPECT_GT(E().NumLineasImpresion, kLineasSinSeleccion);
+    ASSERT_TRUE(f.PanelEstrellas->isVisible());
+    EXPECT_FALSE(f.PanelFpTit->isVisible());
+
+    // Three regions, one twice; one removed; another picked.
+    ClicRegion(f, 8);
+    ClicRegion(f, 2);
+    ClicRegion(f, 8);
+    ClicRegion(f, 7);
+    ASSERT_EQ(f.ListImp->count(), 3);
+    ClicFila(f.ListImp, 0);
+    EXPECT_EQ(f.Seleccion.Elegidas(), (std::vector<int>{2, 7}));
+    ClicRegion(f, 8);
+    EXPECT_EQ(f.Seleccion.Elegidas(), (std::vector<int>{2, 7, 8}));
+
+    // Cancelled print: nothing printed, the preview stays.
+    dialogos.PonerSiguienteImpresion(false);
+    ClicEn(f.BotAceptar);
+    ASSERT_EQ(dialogos.impresiones.size(), 1);
+    EXPECT_FALSE(f.PanelImp->isVisible());
+    EXPECT_TRUE(f.PanelFpTit->isVisible());
+    ASSERT_TRUE(f.listSelFP->isVisible());
+    const QStringList vista = Filas(f.listSelFP);
+    const int aragon = static_cast<int>(vista.indexOf(QStringLiteral("***  ") + NombreRegion(E(), 2).toUpper() + QStringLiteral("  ***")));
+    const int meseta = static_cast<int>(vista.indexOf(QStringLiteral("***  ") + NombreRegion(E(), 7).toUpper() + QStringLiteral("  ***")));
+    EXPECT_GE(aragon, 0);
+    EXPECT_GT(meseta, aragon);  // in the order picked
+
+    // Every region picked and confirmed prints: the selection is not asked again.
+    ClicEn(f.MenuFpTit5);
+    ASSERT_TRUE(f.PanelImp->isVisible());
+    for (int r = 1; r <= kNumRegiones; ++r) ClicRegion(f, r);
+    ASSERT_EQ(f.ListImp->count(), kNumRegiones);
+    comun::ImpresoraPdf pdf;
+    dialogos.PonerSiguienteImpresion(true);
+    ClicEn(f.BotAceptar);
+    pdf.Terminar();
+    ASSERT_EQ(dialogos.impresiones.size(), 2);
+    EXPECT_FALSE(f.PanelImp->isVisible());
+    EXPECT_GT(pdf.Paginas(), 0);
+    const QString texto = pdf.Texto().join(QLatin1Char('\f'));
+    EXPECT_TRUE(texto.contains(NombreRegion(E(), 1).toUpper())) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("- ") + CortarBytes(T(277), 30))) << texto.toStdString();
+}

@@ -1,0 +1,57 @@
+// The whole program for the vocational screens' tests: the two windows, a door
+// of the main window run to its end, and clicks as a pupil makes them (real
+// mouse events at points on screen, delivered to whatever widget lies there).
+#pragma once
+
+#include "comun/programa_prueba.h"
+#include "comun/raton.h"
+
+#include "core/panel_deslizante.h"
+#include "core/principal.h"
+#include "core/ventanas.h"
+#include "vocational/medio.h"
+#include "vocational/superior.h"
+
+#include <QListWidget>
+
+#include <gtest/gtest.h>
+
+namespace pruebas_nivel {
+
+class ProgramaFP : public comun::ProgramaPrueba {
+protected:
+    static TForm8& GS() { return V<TForm8>(IdVentana::Superior); }
+    static TForm3& GM() { return V<TForm3>(IdVentana::Medio); }
+
+    // Runs a door of the main window to its end.
+    static void Puerta(void (Tform0::*etiqueta)()) {
+        Tform0& f = Principal();
+        f.show();
+        (f.*etiqueta)();
+        TerminarPuerta();
+    }
+    // A click at a point of a control; the control itself must take it (a
+    // widget lying over it fails the test).
+    static void ClicEn(QWidget* w, QPoint local = QPoint(-1, -1)) {
+        ASSERT_TRUE(w->isVisible()) << w->objectName().toStdString();
+        ASSERT_EQ(raton::Clic(w, local), w) << "another widget lies over " << w->objectName().toStdString();
+    }
+    static void ClicFila(QListWidget* l, int fila) {
+        ASSERT_LT(fila, l->count()) << l->objectName().toStdString();
+        ASSERT_TRUE(l->isVisible()) << l->objectName().toStdString();
+        l->scrollToItem(l->item(fila));
+        ClicEn(l->viewport(), l->visualItemRect(l->item(fila)).center());
+    }
+    // A click under the last row of a list (on no row).
+    static void ClicBajo(QListWidget* l) {
+        const QRect ultima = l->count() ? l->visualItemRect(l->item(l->count() - 1)) : QRect(0, 0, 10, 0);
+        ASSERT_LT(ultima.bottom() + 12, l->viewport()->height()) << "the list has no empty area";
+        ClicEn(l->viewport(), QPoint(20, ultima.bottom() + 12));
+    }
+    // The result panel slid open to its end.
+    static void TerminarDeslizamiento(PantallaFP& f) {
+        for (int k = 0; k < 200 && f.Deslizador->Deslizando(); ++k) f.Deslizador->Tic();
+    }
+};
+
+}  // namespace pruebas_nivel
