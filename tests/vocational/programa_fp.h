@@ -14,6 +14,8 @@
 
 #include <QListWidget>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace pruebas_nivel {
@@ -45,8 +47,10 @@ protected:
     // A click under the last row of a list (on no row).
     static void ClicBajo(QListWidget* l) {
         const QRect ultima = l->count() ? l->visualItemRect(l->item(l->count() - 1)) : QRect(0, 0, 10, 0);
-        ASSERT_LT(ultima.bottom() + 12, l->viewport()->height()) << "the list has no empty area";
-        ClicEn(l->viewport(), QPoint(20, ultima.bottom() + 12));
+        // Halfway between the last row and the list's bottom, at most 12 pixels down.
+        const int y = ultima.bottom() + std::min(12, (l->viewport()->height() - ultima.bottom()) / 2);
+        ASSERT_GT(y, ultima.bottom() + 1) << "the list has no empty area";
+        ClicEn(l->viewport(), QPoint(20, y));
     }
     // The result panel slid open to its end.
     static void TerminarDeslizamiento(PantallaFP& f) {
