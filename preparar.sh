@@ -1,6 +1,6 @@
-# Shared by ./run and ./test: installs the Debian packages that are missing, then
-# configures and builds into build/ (which also writes the sample data folder
-# build/varmeta24_25/). Sourced, not run.
+# Shared by ./run, ./test and ./test-sanitizers: installs the Debian packages that
+# are missing, then configures and builds into build/ (which also writes the
+# sample data folder build/varmeta24_25/). Sourced, not run.
 
 PAQUETES="g++ make cmake pkg-config qt6-base-dev libgtest-dev fonts-liberation fonts-dejavu-core qt6-translations-l10n poppler-utils xvfb xauth"
 
@@ -26,9 +26,16 @@ instalar_paquetes() {
     $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${faltan[@]}"
 }
 
+# Parallel jobs for the build and the tests: every core, or VARMETA_TRABAJOS.
+trabajos() {
+    echo "${VARMETA_TRABAJOS:-$(nproc 2>/dev/null || echo 2)}"
+}
+
+# compilar [folder [cmake options...]]: configures and builds into the folder
+# (build/ by default).
 compilar() {
-    local nucleos
-    nucleos=$(nproc 2>/dev/null || echo 2)
-    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-    cmake --build build -j"$nucleos"
+    local carpeta=${1:-build}
+    [ $# -gt 0 ] && shift
+    cmake -S . -B "$carpeta" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+    cmake --build "$carpeta" -j"$(trabajos)"
 }

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QPainter>
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -119,6 +120,42 @@ NombreYMarca PartirMarca(const QString& linea) {
 QString UnirMarca(const QString& linea, int capacidad) {
     const NombreYMarca p = PartirMarca(linea);
     return UnirCampos(p.nombre, p.marca, capacidad);
+}
+
+QStringList PartirEnPiezas(const QString& linea, const std::function<int(const QString&)>& cabe) {
+    auto entero = [&](const QString& t) { return cabe(t) >= t.size(); };
+    if (entero(QuitarBlancosFinales(linea))) return {linea.left(std::max(cabe(linea), 0))};
+    int sangria = 0;
+    while (sangria < linea.size() && linea[sangria] == QLatin1Char(' ')) ++sangria;
+    // An indentation that leaves no room for the text is not repeated.
+    const QString blancos = sangria * 2 <= cabe(linea) ? QString(sangria, QLatin1Char(' ')) : QString();
+    QStringList r;
+    QString resto = linea;
+    int inicio = sangria;  // the blanks before here are the indentation, not a break
+    while (!entero(QuitarBlancosFinales(resto))) {
+        const QString pieza = resto.left(std::max(cabe(resto), 0));
+        // The last blank that fits, or the whole piece when a word fills it.
+        int corte = static_cast<int>(pieza.lastIndexOf(QLatin1Char(' ')));
+        if (corte <= inicio) corte = static_cast<int>(pieza.size());
+        // Not one character fits after the indentation: one goes anyway, so the
+        // text always moves on.
+        if (corte <= inicio) corte = inicio + 1;
+        r << QuitarBlancosFinales(resto.left(corte));
+        int siguiente = corte;
+        while (siguiente < resto.size() && resto[siguiente] == QLatin1Char(' ')) ++siguiente;
+        resto = blancos + resto.mid(siguiente);
+        inicio = static_cast<int>(blancos.size());
+    }
+    r << resto.left(std::max(cabe(resto), static_cast<int>(QuitarBlancosFinales(resto).size())));
+    return r;
+}
+
+QStringList PartirEnRenglones(const QString& linea, int capacidad) {
+    if (capacidad <= 0) return {QString()};
+    QStringList r = PartirEnPiezas(linea, [&](const QString& t) { return static_cast<int>(CortarBytes(t, capacidad).size()); });
+    // Only a character wider than a whole piece can still be too long.
+    for (QString& pieza : r) pieza = CortarBytes(pieza, capacidad);
+    return r;
 }
 
 void PintarMosaico(QPainter& lienzo, QSize area, const QImage& dibujo) {
@@ -263,7 +300,11 @@ bool Enlace::GrabarIdioma(const QString& ruta, std::uint8_t codigo) {
         ok = EscribirFicheroSeguro(ruta, registro, &motivo);
         if (ok) RegistroCentro = registro;
     }
-    if (!ok) plataforma::mensajes().Mostrar(QStringLiteral("Lo siento. No puedo grabar.\n") + motivo);
+    if (!ok) {
+        // The fixed first line, then what stopped the write, as a sentence of its own.
+        if (!motivo.isEmpty()) motivo[0] = motivo[0].toUpper();
+        plataforma::mensajes().Mostrar(QStringLiteral("Lo siento. No puedo grabar.\n") + motivo + QLatin1Char('.'));
+    }
     return ok;
 }
 

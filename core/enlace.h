@@ -126,6 +126,15 @@ QString UnirMarca(const QString& linea, int capacidad);
 // Two fields joined and cut to `capacidad` bytes: the right one is kept whole
 // (as long as it fits on its own) and the left one is cut.
 QString UnirCampos(const QString& izquierda, const QString& derecha, int capacidad);
+// A line kept whole over as many pieces as it needs, where cabe(t) tells how many
+// characters of t fit on one piece (bytes of a print buffer's entry, pixels of a
+// list row): a line too long is broken at the last blank that fits (inside a word
+// only when the word fills a piece), and every piece after the first is indented
+// by the blanks the line begins with. Trailing blanks are kept as far as they fit
+// and never make a piece of their own. Always at least one piece.
+QStringList PartirEnPiezas(const QString& linea, const std::function<int(const QString&)>& cabe);
+// The same for a print buffer whose entries hold `capacidad` bytes.
+QStringList PartirEnRenglones(const QString& linea, int capacidad);
 // A line split into its name and its mark (the last four characters). A line
 // shorter than a mark is all name: it is never doubled into the mark.
 struct NombreYMarca {

@@ -11,7 +11,12 @@
 #include <cmath>
 
 MapaDeRegiones::MapaDeRegiones(QLabel* mapa, QLabel* rotulo, Busqueda busqueda, Nombre nombre, QObject* padre)
-    : QObject(padre), mapa_(mapa), rotulo_(rotulo), busqueda_(std::move(busqueda)), nombre_(std::move(nombre)) {
+    : QObject(padre),
+      mapa_(mapa),
+      observado_(mapa),
+      rotulo_(rotulo),
+      busqueda_(std::move(busqueda)),
+      nombre_(std::move(nombre)) {
     if (mapa_) {
         mapa_->setMouseTracking(true);
         mapa_->installEventFilter(this);
@@ -98,9 +103,10 @@ void MapaDeRegiones::Pintar() {
 }
 
 bool MapaDeRegiones::eventFilter(QObject* objeto, QEvent* evento) {
-    // Only the map's own pointer; nothing of another object is read here, so the
-    // filter is safe while the map's window is being torn down.
-    if (objeto != mapa_.data()) return false;
+    // Only the map's own pointer events; nothing of another object is read here,
+    // and the map itself only on a pointer event, so the filter is safe while the
+    // map or its window is being torn down (its events then pass untouched).
+    if (objeto != observado_) return false;
     switch (evento->type()) {
         case QEvent::MouseMove:
             Encima(static_cast<QMouseEvent*>(evento)->position().toPoint());

@@ -67,6 +67,10 @@ private:
     void Pintar();
 
     QPointer<QLabel> mapa_;
+    // The map as the object the filter watches, compared by address only: while
+    // the map is torn down it is no longer a QLabel, and reading mapa_ then would
+    // cast an object that is not one.
+    const QObject* observado_ = nullptr;
     QPointer<QLabel> rotulo_;
     Busqueda busqueda_;
     Nombre nombre_;

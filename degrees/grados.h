@@ -289,6 +289,9 @@ private:
     void OcultarEstrellas();
     void TablaDeUniversidad(int lugar);
     void MostrarListaMarcas(const QString& fichero);
+    // The height row `fila` of the grid needs to show its list-file line whole:
+    // the grid's own row height, or more for a line that wraps.
+    int AltoFilaListaMarcas(int fila) const;
     void Mostrar(QWidget* w, bool visible);
     bool fichaConectada_ = false;
 

@@ -11,6 +11,7 @@
 #include "platform/mensajes.h"
 
 #include <QFrame>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QListWidget>
@@ -58,6 +59,10 @@ void TForm1::LlenarReja(const std::vector<FilaReja>& filas) {
     if (!GridNotas) return;
     GridNotas->setRowCount(static_cast<int>(filas.size()));
     if (GridNotas->columnCount() < 2) GridNotas->setColumnCount(2);
+    // Rows made taller for a long line of an earlier view take their height again.
+    for (int r = 0; r < GridNotas->rowCount(); ++r)
+        if (GridNotas->rowHeight(r) != GridNotas->verticalHeader()->defaultSectionSize())
+            GridNotas->setRowHeight(r, GridNotas->verticalHeader()->defaultSectionSize());
     // Every cell is written, so nothing of an earlier view stays behind.
     for (int r = 0; r < static_cast<int>(filas.size()); ++r) {
         const FilaReja& f = filas[static_cast<std::size_t>(r)];

@@ -20,7 +20,9 @@
 
 #include <QAbstractButton>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -113,9 +115,23 @@ private:
 
 void Rellenar(QPainter& p, const QRect& r, const QColor& fondo) { p.fillRect(r, fondo); }
 
-void Texto(QPainter& p, const QRect& r, int x, const QString& texto) {
+void Texto(QPainter& p, const QRect& r, int x, const QString& texto, bool partir = false) {
     p.drawText(QRect(r.left() + x, r.top(), std::max(0, r.width() - x), r.height()),
-               Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, texto);
+               Qt::AlignLeft | Qt::AlignTop | (partir ? Qt::TextWordWrap : Qt::TextSingleLine), texto);
+}
+
+// How a cell of the grid shows its text: a "-" line is a bold heading, a "<" line
+// an item after its icon (the mark not shown), any other plain; the left margin
+// of each.
+struct CeldaReja {
+    QString texto;
+    bool negrita = false;
+    int x = 2;
+};
+CeldaReja ComoCelda(const QString& texto) {
+    if (texto.startsWith(QLatin1Char('-'))) return {texto, true, 2};
+    if (texto.startsWith(QLatin1Char('<'))) return {texto.mid(1), false, 20};
+    return {texto, false, 2};
 }
 
 QString TextoFila(QListWidget* l, int fila) {
@@ -281,6 +297,11 @@ void TForm1::MostrarListaMarcas(const QString& fichero) {
     LlenarReja(FilasListaMarcas(lineas));
     RejaDeUniversidad = false;
     RejaDeListaMarcas = true;
+    // The lines are read as they stand: one too long for its cell wraps onto a
+    // taller row instead of being cut.
+    if (GridNotas)
+        for (int r = 0; r < GridNotas->rowCount(); ++r)
+            if (const int alto = AltoFilaListaMarcas(r); alto != GridNotas->rowHeight(r)) GridNotas->setRowHeight(r, alto);
     DeslizarPanel(PanelSel, 1);
 }
 
@@ -421,21 +442,32 @@ void TForm1::ListSelDrawItem(QPainter& p, const QRect& r, int fila, bool elegida
 void TForm1::GridNotasDrawCell(QPainter& p, const QRect& r, int fila, int columna, bool elegida) {
     const Enlace& e = Enlace::actual();
     const QTableWidgetItem* celda = GridNotas ? GridNotas->item(fila, columna) : nullptr;
-    const QString texto = celda ? celda->text() : QString();
+    const CeldaReja c = ComoCelda(celda ? celda->text() : QString());
     Rellenar(p, r, elegida ? ColorWin(e.ColorListaSel) : ColorWin(e.ColorListas));
     p.setPen(elegida ? Qt::white : Qt::black);
-    if (texto.startsWith(QLatin1Char('-'))) {
+    if (c.negrita) {
         QFont f = p.font();
         f.setBold(true);
         p.setFont(f);
         p.setPen(ColorWin(0x000080));
-        Texto(p, r, 2, texto);
-    } else if (texto.startsWith(QLatin1Char('<'))) {
+    } else if (c.x == 20) {
         p.drawImage(r.left() + 2, r.top(), IconoLista(ImageList1, 3));
-        Texto(p, r, 20, texto.mid(1));
-    } else {
-        Texto(p, r, 2, texto);
     }
+    // The lines of a list file wrap onto the taller rows MostrarListaMarcas gives them.
+    Texto(p, r, c.x, c.texto, RejaDeListaMarcas);
+}
+
+int TForm1::AltoFilaListaMarcas(int fila) const {
+    const int normal = GridNotas->verticalHeader()->defaultSectionSize();
+    const QTableWidgetItem* celda = GridNotas->item(fila, 0);
+    if (!celda) return normal;
+    const CeldaReja c = ComoCelda(celda->text());
+    QFont fuente = GridNotas->font();
+    fuente.setBold(c.negrita);
+    const QFontMetrics medida(fuente);
+    const int ancho = std::max(1, GridNotas->columnWidth(0) - c.x);
+    if (medida.horizontalAdvance(c.texto) <= ancho) return normal;
+    return std::max(normal, medida.boundingRect(QRect(0, 0, ancho, 100000), Qt::TextWordWrap, c.texto).height() + 2);
 }
 
 // --- Back ---------------------------------------------------------------------------

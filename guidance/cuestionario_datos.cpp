@@ -15,8 +15,27 @@ int Digito(const QString& linea, int pos) {
 
 QString Blancos(int n) { return QString(n, QLatin1Char(' ')); }
 
-// A list line as stored: at most 60 bytes.
-QString LineaLista(const QString& texto) { return CortarBytes(texto, 60); }
+// Lines put into the print buffer from entry `desde` on, each over as many
+// entries as it needs to be printed whole; `entradas`, when given, receives for
+// each line the first and the last entry it took. Returns the last entry written
+// (desde - 1 when nothing was).
+struct Renglones {
+    int primera = 0, ultima = 0;
+};
+int PonerRenglones(Enlace& e, int desde, const QStringList& lineas, std::vector<Renglones>* entradas) {
+    int k = desde - 1;
+    for (const QString& l : lineas) {
+        const QStringList piezas = PartirEnRenglones(l, TablaImpresion::capacidad);
+        Renglones r{k + 1, k};
+        for (const QString& p : piezas) {
+            if (!TablaImpresion::dentro(k + 1)) break;
+            e.ListaImpresion.poner(++k, p);
+        }
+        r.ultima = k;
+        if (entradas) entradas->push_back(r);
+    }
+    return k;
+}
 
 }  // namespace
 
@@ -276,9 +295,10 @@ ResultadoCompleto ResultadosCompletos(Enlace& e, const TextosItinerarios& t, con
     }
 
     // The list keeps the lines as loaded, trailing blanks included, except where a
-    // line is built from texts "without their trailing blanks" (line 15).
+    // line is built from texts "without their trailing blanks" (line 15). No line
+    // is cut: a long modality recommendation is shown, printed and saved whole.
     QStringList& l = r.lineas;
-    auto linea = [&](const QString& s) { l << LineaLista(s); };
+    auto linea = [&](const QString& s) { l << s; };
     auto texto = [&](int n) { return t.Linea(n); };
     linea(Blancos(7) + t.TituloResultados);  // 1
     r.negritas[0] = 2;
@@ -331,33 +351,30 @@ ResultadoCompleto ResultadosCompletos(Enlace& e, const TextosItinerarios& t, con
 
 QStringList LineasCorto(const Enlace& e, const TextosItinerarios& t, const Veredicto& v) {
     QStringList l;
-    l << LineaLista(Blancos(7) + t.TituloResultados) << QString() << LineaLista(e.Texto(124));
-    for (int i = 0; i < 4; ++i) l << (i < v.textos.size() ? LineaLista(e.Texto(v.textos[i])) : QString());
+    l << Blancos(7) + t.TituloResultados << QString() << e.Texto(124);
+    for (int i = 0; i < 4; ++i) l << (i < v.textos.size() ? e.Texto(v.textos[i]) : QString());
     for (int i = 0; i < 4; ++i) l << QString();
-    l << (v.linea125 ? LineaLista(Blancos(3) + e.Texto(125)) : QString());
-    l << (v.cierre ? LineaLista(e.Texto(v.cierre)) : QString());
+    l << (v.linea125 ? Blancos(3) + e.Texto(125) : QString());
+    l << (v.cierre ? e.Texto(v.cierre) : QString());
     return l;
 }
 
 QStringList LineasTitulos(const Enlace& e, int k) {
     QStringList l;
     if (k < 1 || k > kNumItinerarios) return l;
-    l << LineaLista(Blancos(3) + QuitarBlancosFinales(e.TablaItinerar[k]));
+    l << Blancos(3) + QuitarBlancosFinales(e.TablaItinerar[k]);
     if (k != 11 && k != 12) {
-        l << QString() << LineaLista(QStringLiteral("- ") + e.Texto(80));
+        l << QString() << QStringLiteral("- ") + e.Texto(80);
         for (int v = 1; v <= std::min(e.NumFP, 200); ++v)
             for (int c = 1; c <= 4; ++c)
-                if (e.DatFPS[v][c] == k) l << LineaLista(QuitarBlancosFinales(e.TablaFP[v].left(60)));
+                if (e.DatFPS[v][c] == k) l << QuitarBlancosFinales(e.TablaFP[v].left(60));
     }
     if (k != 13) {
-        l << QString() << LineaLista(QStringLiteral("- ") + e.Texto(84) + QLatin1Char(' ') + e.Texto(46));
+        l << QString() << QStringLiteral("- ") + e.Texto(84) + QLatin1Char(' ') + e.Texto(46);
         for (int v = 1; v <= std::min(e.NumCarreran, 350); ++v)
-            if (e.DatGrados[v][3] == k || e.DatGrados[v][4] == k) l << LineaLista(QuitarBlancosFinales(e.TablaCarreran[v]));
+            if (e.DatGrados[v][3] == k || e.DatGrados[v][4] == k) l << QuitarBlancosFinales(e.TablaCarreran[v]);
     }
-    if (k == 11) {
-        l << LineaLista(e.Texto(386)) << QString() << LineaLista(e.Texto(387)) << LineaLista(e.Texto(388))
-          << LineaLista(e.Texto(389));
-    }
+    if (k == 11) l << e.Texto(386) << QString() << e.Texto(387) << e.Texto(388) << e.Texto(389);
     return l;
 }
 
@@ -368,27 +385,40 @@ void PonerNegritas(Enlace& e, const int* lineas, int cuenta) {
 }
 
 int PrepararImpresionTitulos(Enlace& e, const QStringList& titulos) {
-    const int n = std::min(static_cast<int>(titulos.size()), static_cast<int>(TablaImpresion::hasta));
-    e.ListaImpresion.poner(0, n >= 1 ? titulos[0] : QString());
+    // The title (entry 0) is one line of the header; the body goes on from entry 2.
+    e.ListaImpresion.poner(0, titulos.isEmpty() ? QString() : titulos[0]);
     e.ListaImpresion.poner(1, Blancos(13) + e.Texto(190));
-    for (int i = 2; i <= n; ++i) e.ListaImpresion.poner(i, titulos[i - 1]);
     PonerNegritas(e, nullptr, 0);
-    return std::max(n, 1);
+    return std::max(PonerRenglones(e, 2, titulos.mid(1), nullptr), 1);
 }
 
-int PrepararImpresionResultados(Enlace& e, const QString& nombre, const QStringList& lineas) {
-    const int n = std::min(static_cast<int>(lineas.size()), static_cast<int>(TablaImpresion::hasta) - 1);
+ImpresionResultados PrepararImpresionResultados(Enlace& e, const QString& nombre, const QStringList& lineas,
+                                                const int* negritas, int cuenta) {
     e.ListaImpresion.poner(0, nombre);
     e.ListaImpresion.poner(1, QString());
-    for (int i = 1; i <= n; ++i) e.ListaImpresion.poner(i + 1, lineas[i - 1]);
-    return n + 1;
+    std::vector<Renglones> entradas;
+    ImpresionResultados r;
+    r.n = PonerRenglones(e, 2, lineas, &entradas);
+    for (int i = 0; i < std::max(cuenta, 0); ++i) {
+        const int linea = negritas[i] - 1;  // list line, counted from 1
+        if (linea < 1 || linea > static_cast<int>(entradas.size())) continue;
+        const Renglones& g = entradas[static_cast<std::size_t>(linea - 1)];
+        for (int k = g.primera; k <= g.ultima; ++k) r.negritas << k;
+    }
+    return r;
+}
+
+QByteArray TextoInforme(const QStringList& lineas) {
+    QByteArray r;
+    for (const QString& l : lineas) r += l.toUtf8() + "\r\n";
+    return r;
 }
 
 QByteArray TextoInforme(const TablaImpresion& lista, int n) {
-    QByteArray r;
+    QStringList lineas;
     n = std::clamp(n, -1, static_cast<int>(TablaImpresion::hasta));
-    for (int i = 0; i <= n; ++i) r += lista[i].toUtf8() + "\r\n";
-    return r;
+    for (int i = 0; i <= n; ++i) lineas << lista[i];
+    return TextoInforme(lineas);
 }
 
 QString NombreEscrito(const QString& texto) {

@@ -124,14 +124,26 @@ QStringList LineasCorto(const Enlace& e, const TextosItinerarios& t, const Vered
 // The titles panel of ranked itinerary k.
 QStringList LineasTitulos(const Enlace& e, int itinerario);
 
-// The print buffers. Each sets the bold lines it prints (none for the titles
-// report) and returns the last entry.
+// The print buffers. A line longer than an entry of the buffer goes on over the
+// next entries (PartirEnRenglones), so that it prints whole.
+// The titles report: entry 0 the panel's first line, entry 1 the heading, then
+// the other lines; no bold lines. Returns the last entry.
 int PrepararImpresionTitulos(Enlace& e, const QStringList& titulos);
-int PrepararImpresionResultados(Enlace& e, const QString& nombre, const QStringList& lineas);
+// The results report: entry 0 the pupil's name, entry 1 empty, then the list
+// lines. `negritas` are the bold lines numbered as if every list line took one
+// entry (list line + 1); the result gives the entries they took (every piece of
+// a line that goes on) and the last entry.
+struct ImpresionResultados {
+    int n = 0;
+    QList<int> negritas;
+};
+ImpresionResultados PrepararImpresionResultados(Enlace& e, const QString& nombre, const QStringList& lineas,
+                                                const int* negritas = nullptr, int cuenta = 0);
 void PonerNegritas(Enlace& e, const int* lineas, int cuenta);
 
-// The saved report: entries 0..n of the buffer in UTF-8 without a byte-order mark,
-// every line ended by CR LF.
+// The saved report: the lines in UTF-8 without a byte-order mark, every line
+// ended by CR LF; or entries 0..n of a print buffer in the same format.
+QByteArray TextoInforme(const QStringList& lineas);
 QByteArray TextoInforme(const TablaImpresion& lista, int n);
 // The pupil's name as typed, kept to 45 bytes; a name of blanks is empty.
 QString NombreEscrito(const QString& texto);

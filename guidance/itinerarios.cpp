@@ -16,6 +16,7 @@
 
 #include <QCloseEvent>
 #include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -28,9 +29,12 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -41,7 +45,13 @@ constexpr int kIntervaloAyuda = 200;
 // The results list: owner-drawn rows, and the arched frame over its top.
 class ListaResultados : public QListWidget {
 public:
-    ListaResultados(TForm2* form, QWidget* padre) : QListWidget(padre), form_(form) {}
+    ListaResultados(TForm2* form, QWidget* padre) : QListWidget(padre), form_(form) {
+        // The frame belongs to the list's top, not to its rows: scrolling moves the
+        // drawn pixels and repaints only the strip uncovered, which would leave a
+        // piece of the frame behind or draw half of it. Every scroll repaints the
+        // whole view.
+        connect(verticalScrollBar(), &QScrollBar::valueChanged, viewport(), qOverload<>(&QWidget::update));
+    }
 
 protected:
     void paintEvent(QPaintEvent* evento) override {
@@ -53,7 +63,11 @@ protected:
         pluma.setWidth(3);
         lienzo.setPen(pluma);
         lienzo.setBrush(Qt::NoBrush);
-        lienzo.drawRoundedRect(QRect(QPoint(0, 20), QPoint(width() - 22, 140)), 15, 15);
+        // Around lines 2..7 (20..140 while each takes one row), lower when one of
+        // them wraps.
+        const int arriba = count() >= 2 ? std::max(visualItemRect(item(1)).top(), 20) : 20;
+        const int abajo = count() >= 7 ? std::max(visualItemRect(item(6)).bottom() + 1, 140) : 140;
+        lienzo.drawRoundedRect(QRect(QPoint(0, arriba), QPoint(width() - 22, abajo)), 15, 15);
     }
 
 private:
@@ -68,8 +82,10 @@ public:
         form_->ListresCuesDrawItem(*lienzo, indice.row(), opcion.rect);
         lienzo->restore();
     }
+    // One row of the designed height for each piece the line wraps into.
     QSize sizeHint(const QStyleOptionViewItem& opcion, const QModelIndex& indice) const override {
-        return QSize(QStyledItemDelegate::sizeHint(opcion, indice).width(), kAltoFilaResultados);
+        const int renglones = static_cast<int>(form_->RenglonesResultado(indice.data().toString()).size());
+        return QSize(QStyledItemDelegate::sizeHint(opcion, indice).width(), kAltoFilaResultados * renglones);
     }
 
 private:
@@ -131,7 +147,8 @@ TForm2::TForm2(QWidget* parent) : VentanaBase(parent) {
     ListresCues->setObjectName(QStringLiteral("ListresCues"));
     ListresCues->setGeometry(10, 12, 555, 515);
     ListresCues->setItemDelegate(new DibujoResultados(this, ListresCues));
-    ListresCues->setUniformItemSizes(true);
+    // A line that wraps takes more than one row.
+    ListresCues->setUniformItemSizes(false);
     ListresCues->setMouseTracking(true);
     ListresCues->viewport()->setMouseTracking(true);
     ListresCues->viewport()->installEventFilter(this);
@@ -521,16 +538,16 @@ void TForm2::BotResCuesClick() {
 }
 
 void TForm2::MostrarLista(const QStringList& lineas, bool completa) {
-    Enlace& e = Enlace::actual();
     PanelCar->hide();
     PanelMenu->hide();
     Gcuestio->hide();
     ListresCues->show();
     ListresCues->clear();
+    // The lines are kept whole: a row too long for the list's width wraps.
     const int n = std::min(static_cast<int>(lineas.size()), static_cast<int>(TablaLineas::hasta));
-    for (int i = 1; i <= n; ++i) e.TablaResultados.poner(i, lineas[i - 1]);
+    LineasResultados = lineas.mid(0, n);
     NumLineasImpresionIti = n;
-    for (int i = 1; i <= n; ++i) ListresCues->addItem(e.TablaResultados[i]);
+    ListresCues->addItems(LineasResultados);
     ListresCues->scrollToTop();
     ResultadosCompletosVisibles = completa;
 }
@@ -558,19 +575,39 @@ void TForm2::acabarCuesClick() {
 // ---------------------------------------------------------------------------
 // Results
 
+QStringList TForm2::RenglonesResultado(const QString& texto) const {
+    // The room right of the 24-pixel margin, the vertical bar's place kept free
+    // whether it shows or not, so a line wraps the same way in both cases.
+    const QFontMetrics medida(ListresCues->font());
+    const int ancho = ListresCues->width() - 2 * ListresCues->frameWidth() -
+                      ListresCues->style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 24 - 2;
+    return PartirEnPiezas(texto, [&](const QString& t) {
+        int n = 0;
+        while (n < t.size() && medida.horizontalAdvance(t.left(n + 1)) <= ancho) ++n;
+        return n;
+    });
+}
+
 void TForm2::ListresCuesDrawItem(QPainter& lienzo, int indice, const QRect& rect) {
     const QString texto = ListresCues->item(indice) ? ListresCues->item(indice)->text() : QString();
     lienzo.fillRect(rect, ListresCues->palette().color(QPalette::Base));
     lienzo.setFont(ListresCues->font());
     lienzo.setPen(texto.startsWith(QStringLiteral("  ")) ? ColorWin(0x000080)
                                                          : ListresCues->palette().color(QPalette::Text));
-    lienzo.drawText(QRect(rect.left() + 24, rect.top() + 2, rect.width() - 24, rect.height() - 2),
-                    Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, texto);
+    // Each piece of a wrapped line on a row of its own.
+    const QStringList renglones = RenglonesResultado(texto);
+    for (int i = 0; i < renglones.size(); ++i)
+        lienzo.drawText(QRect(rect.left() + 24, rect.top() + 2 + i * kAltoFilaResultados, rect.width() - 24,
+                              kAltoFilaResultados - 2),
+                        Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, renglones[i]);
     if (!ResultadosCompletosVisibles) return;
+    // The icons stand on the line's first row.
     auto icono = [&](int itinerario, int x1, int x2) {
         const QImage dibujo = dibujos::IconosFamilias().value(IconoItinerario(itinerario));
         if (dibujo.isNull()) return;
-        lienzo.drawImage(QRect(QPoint(x1, rect.top()), QPoint(x2, rect.bottom())), dibujo);
+        lienzo.drawImage(QRect(QPoint(x1, rect.top()),
+                               QPoint(x2, std::min(rect.bottom(), rect.top() + kAltoFilaResultados - 1))),
+                         dibujo);
     };
     const int linea = indice + 1;
     if (linea == 10) icono(Resultado.modalidad1, 50, 75);
@@ -633,31 +670,30 @@ bool TForm2::PedirNombre() {
     return true;
 }
 
-bool TForm2::PrepararImpresionResultados(int& n) {
+bool TForm2::PrepararImpresionResultados(ImpresionResultados& informe) {
     if (!ResultadosImprimibles) return false;
     Enlace& e = Enlace::actual();
-    QStringList lineas;
-    for (int i = 1; i <= NumLineasImpresionIti; ++i) lineas << e.TablaResultados[i];
-    n = ::PrepararImpresionResultados(e, e.NombreAlumno, lineas);
+    // The four headings of the full list are its bold lines.
+    informe = ::PrepararImpresionResultados(e, e.NombreAlumno, LineasResultados.mid(0, NumLineasImpresionIti),
+                                            Resultado.negritas, ResultadosCompletosVisibles ? 4 : 0);
     return true;
 }
 
 void TForm2::ImpResulClick() {
     if (!PedirNombre()) return;
-    int n = 0;
-    if (!PrepararImpresionResultados(n)) return;
+    ImpresionResultados informe;
+    if (!PrepararImpresionResultados(informe)) return;
     if (!plataforma::dialogos().ConfirmarImpresion(plataforma::pagina().Impresora())) return;
     Enlace& e = Enlace::actual();
-    // The four headings of the full list print bold, and only in this print.
-    if (ResultadosCompletosVisibles) PonerNegritas(e, Resultado.negritas, 4);
-    else PonerNegritas(e, nullptr, 0);
-    e.ImprimirLista(e.ListaImpresion, n, true, 12);
+    // The bold lines serve this print only.
+    PonerNegritas(e, informe.negritas.constData(), static_cast<int>(informe.negritas.size()));
+    e.ImprimirLista(e.ListaImpresion, informe.n, true, 12);
 }
 
 void TForm2::grabarClick() {
     if (!PedirNombre()) return;
-    int n = 0;
-    if (!PrepararImpresionResultados(n)) return;
+    ImpresionResultados informe;
+    if (!PrepararImpresionResultados(informe)) return;
     Enlace& e = Enlace::actual();
     const QString ruta = plataforma::dialogos().RutaGuardar(NombreFicheroPropuesto(e.NombreAlumno),
                                                             QStringLiteral("TXT"),
@@ -666,7 +702,9 @@ void TForm2::grabarClick() {
     // A failed save (a full disk, a read-only folder) keeps the old file and says why;
     // neither the file name nor the "saved" help is taken.
     QString error;
-    if (!EscribirFicheroSeguro(ruta, TextoInforme(e.ListaImpresion, n), &error)) {
+    // The file keeps every line whole on one line of text, as the list shows it.
+    const QStringList informeGrabado = QStringList{e.NombreAlumno, QString()} + LineasResultados.mid(0, NumLineasImpresionIti);
+    if (!EscribirFicheroSeguro(ruta, TextoInforme(informeGrabado), &error)) {
         plataforma::mensajes().Mostrar(QStringLiteral("No se ha podido grabar ") + ruta + QStringLiteral(": ") + error);
         return;
     }

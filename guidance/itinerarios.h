@@ -65,6 +65,9 @@ public:
 
     // --- results
     void ListresCuesDrawItem(QPainter& lienzo, int indice, const QRect& rect);
+    // The rows a results line takes on the list: broken at blanks where it is
+    // wider than the list's room, so that it is shown whole.
+    QStringList RenglonesResultado(const QString& texto) const;
     void ListresCuesMouseMove(const QPoint& donde);
     void ListresCuesClick(int indice);
     void BotImpTitMouseUp();
@@ -73,8 +76,8 @@ public:
     void ImpResulClick();
     void grabarClick();
     // Copies the results report into the print buffer when the results may be
-    // printed; false otherwise. n receives the last entry.
-    bool PrepararImpresionResultados(int& n);
+    // printed; false otherwise. The report gets the last entry and the bold lines.
+    bool PrepararImpresionResultados(ImpresionResultados& informe);
 
     // --- exit and keys: the close box asks the quit question (FormCloseQuery);
     // Esc closes the titles list or ends the questionnaire.
@@ -94,6 +97,7 @@ public:
     bool ResultadosImprimibles = false;
     bool ResultadosCompletosVisibles = false;  // the list shown is the full one
     int NumLineasImpresionIti = 0;
+    QStringList LineasResultados;  // the results list's lines, whole
     int NumLineasTitulos = 0;
     double NotaCorto = 0;
     Veredicto UltimoVeredicto;

@@ -1,6 +1,6 @@
 // Test entry point shared by every test program: the program's application object
-// on Qt's offscreen platform (so forms, pictures and fonts work without a display),
-// then GoogleTest.
+// on Qt's offscreen platform (so forms, pictures and fonts work without a display)
+// in a UTF-8 locale, then GoogleTest.
 //
 // The offscreen screen is 800 x 600 unless told otherwise, smaller than the
 // program's 1330 x 750 windows, so a real click at a point of a window would find
@@ -11,6 +11,9 @@
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
+    // File names with accents ("Ana Peña.TXT") are encoded as UTF-8 whatever the
+    // machine's locale.
+    qputenv("LC_ALL", "C.UTF-8");
     QByteArray plataforma = qgetenv("QT_QPA_PLATFORM");
     if (plataforma.isEmpty() || plataforma == "offscreen")
         plataforma = QByteArrayLiteral("offscreen:configfile=" VARMETA_FUENTE "/tests/comun/pantalla_prueba.json");

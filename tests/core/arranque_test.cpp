@@ -802,7 +802,7 @@ TEST_F(PruebaArranque, CarpetaDeSoloLecturaArrancaIgual) {
     EXPECT_EQ(ventanas().EnOrden().size(), 18);
     EXPECT_FALSE(Enlace::actual().GrabarIdioma(clave, 1));
     EXPECT_EQ(mensajes.textos,
-              QStringList{QStringLiteral("Lo siento. No puedo grabar.\nla carpeta de datos es de solo lectura")});
+              QStringList{QStringLiteral("Lo siento. No puedo grabar.\nLa carpeta de datos es de solo lectura.")});
     ASSERT_TRUE(original.open(QIODevice::ReadOnly));
     EXPECT_EQ(original.readAll(), antes);
 }

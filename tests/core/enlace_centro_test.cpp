@@ -214,12 +214,12 @@ TEST_F(EnlaceCentro, GrabarIdiomaFailureKeepsTheOldRecord) {
         {"read-only mode", [&] {
              e->SoloLectura = true;
              return Ruta("clave25");
-         }, true, "la carpeta de datos es de solo lectura"},
+         }, true, "La carpeta de datos es de solo lectura."},
         {"read-only after a failed probe", [&] {
              e->SoloLectura = false;
              EXPECT_FALSE(e->ProbarEscritura(Ruta("no_hay/clave25")));
              return Ruta("clave25");
-         }, true, "la carpeta de datos es de solo lectura"},
+         }, true, "La carpeta de datos es de solo lectura."},
         {"a folder in its place", [&] {
              e->SoloLectura = false;
              QFile::remove(Ruta("clave25"));

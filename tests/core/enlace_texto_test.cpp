@@ -202,6 +202,56 @@ TEST(EnlaceBytesUtf8, CountsUtf8Bytes) {
     EXPECT_EQ(BytesUtf8(QString::fromUtf8("😀")), 4);
 }
 
+TEST(EnlacePartirEnRenglones, ALongLineGoesOnWholeOverIndentedPieces) {
+    const QString n = QString(QChar(0x00F1));  // two bytes
+    struct Caso {
+        QString linea;
+        int capacidad;
+        QStringList piezas;
+    };
+    const Caso casos[] = {
+        {QStringLiteral("corto"), 10, {QStringLiteral("corto")}},
+        {QString(), 10, {QString()}},
+        {QStringLiteral("uno dos tres cuatro"), 10,
+         {QStringLiteral("uno dos"), QStringLiteral("tres"), QStringLiteral("cuatro")}},
+        // The continuation keeps the line's indentation.
+        {QStringLiteral("   aa bb cc dd"), 9, {QStringLiteral("   aa bb"), QStringLiteral("   cc dd")}},
+        // Trailing blanks stay as far as they fit and make no piece of their own.
+        {QStringLiteral("abc") + QString(20, QLatin1Char(' ')), 10, {QStringLiteral("abc       ")}},
+        {QStringLiteral("abc de") + QString(20, QLatin1Char(' ')), 5, {QStringLiteral("abc"), QStringLiteral("de   ")}},
+        // A word longer than a piece is cut inside.
+        {QStringLiteral("abcdefghijkl"), 5, {QStringLiteral("abcde"), QStringLiteral("fghij"), QStringLiteral("kl")}},
+        // Bytes are counted, and no letter is split.
+        {n.repeated(5) + QLatin1Char(' ') + n, 6, {n.repeated(3), n.repeated(2), n}},
+        // An indentation that would leave no room is not repeated.
+        {QStringLiteral("      ab cd"), 10, {QStringLiteral("      ab"), QStringLiteral("cd")}},
+        {QStringLiteral("abc"), 0, {QString()}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.linea.toStdString() + " / " + std::to_string(c.capacidad));
+        EXPECT_EQ(PartirEnRenglones(c.linea, c.capacidad), c.piezas);
+    }
+    // A real recommendation at every width: each piece fits, and the pieces hold
+    // every word of the line in its order.
+    const QString modalidad =
+        QStringLiteral("      Artes Plásticas, Imagen y Diseño o Música y Artes Escénicas     ");
+    for (int capacidad = 20; capacidad <= 80; ++capacidad) {
+        SCOPED_TRACE(capacidad);
+        const QStringList piezas = PartirEnRenglones(modalidad, capacidad);
+        QStringList palabras;
+        for (const QString& p : piezas) {
+            EXPECT_LE(BytesUtf8(p), capacidad) << p.toStdString();
+            palabras += p.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        }
+        EXPECT_EQ(palabras, modalidad.split(QLatin1Char(' '), Qt::SkipEmptyParts));
+        EXPECT_EQ(piezas.size() == 1, capacidad >= BytesUtf8(QuitarBlancosFinales(modalidad)));
+        // Every piece after the first is indented like the line.
+        for (int i = 1; i < piezas.size(); ++i)
+            EXPECT_TRUE(piezas[i].startsWith(QStringLiteral("      ")) && piezas[i][6] != QLatin1Char(' '))
+                << piezas[i].toStdString();
+    }
+}
+
 TEST(EnlaceTablasFijas, SlotCutAndBoundsChecks) {
     TablaTexto<0, 10, 60> t;
     t.poner(3, QString(60, QChar(0xE9)));

@@ -647,7 +647,7 @@ TEST_F(PruebaPrincipal, GrabarElIdioma) {
         int byteFinal;
     };
     const QString reiniciar = QStringLiteral("Recuerda que hay que reiniciar el Varmeta");
-    const QString noGraba = QStringLiteral("Lo siento. No puedo grabar.\nla carpeta de datos es de solo lectura");
+    const QString noGraba = QStringLiteral("Lo siento. No puedo grabar.\nLa carpeta de datos es de solo lectura.");
     const Caso casos[] = {
         {"SinCambio", 0, &Tform0::cas, false, {}, 0},
         {"OtroIdioma", 0, &Tform0::eus, false, {reiniciar}, 3},

@@ -12,6 +12,9 @@
 #include "degrees/universidades_datos.h"
 #include "platform/botondegradado.h"
 
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QTableWidget>
@@ -91,6 +94,71 @@ TEST_F(RecorridoGrados, AtrasDesdeLaFichaNoDejaMasterNiTitulo) {
     EXPECT_TRUE(f.mapa->isVisible());
     EXPECT_FALSE(f.PanelSelTit->text().contains(grado));
     EXPECT_FALSE(f.BotMaster->isVisible());
+}
+
+// The other centres of Madrid ("otras"), clicked in the place list: every line of
+// the list file is shown whole in the grid, a long one wrapped onto a taller row;
+// a university's table afterwards has its rows of one line again.
+TEST_F(RecorridoGrados, LasOtrasEnsenanzasSeLeenEnteras) {
+    TForm1& f = PorLaPuerta1();
+    ASSERT_EQ(raton::Clic(f.BotMenuUni), f.BotMenuUni);
+    const QPoint madrid = PuntoDe(13);
+    raton::Mover(f.mapa, madrid);
+    ASSERT_EQ(raton::Clic(f.mapa, madrid), f.mapa);
+    int otras = -1, universidad = -1;
+    for (int fila = 0; fila + 1 < static_cast<int>(f.UniversidadFila.size()); ++fila) {
+        const int lugar = f.UniversidadFila[static_cast<std::size_t>(fila + 1)];
+        if (lugar == kLugarOtras) otras = fila;
+        else if (lugar > 0 && universidad < 0) universidad = fila;
+    }
+    ASSERT_GE(otras, 0) << "Madrid's places hold no other centres";
+    ASSERT_GE(universidad, 0);
+    f.ListComunidad->scrollToItem(f.ListComunidad->item(otras));
+    raton::Clic(f.ListComunidad->viewport(), f.ListComunidad->visualItemRect(f.ListComunidad->item(otras)).center());
+    Deslizar(f);
+    ASSERT_TRUE(f.RejaDeListaMarcas);
+    ASSERT_GT(f.GridNotas->rowCount(), 0);
+
+    // Each line as the grid draws it: a "-" line bold from 2 pixels in, a "<" line
+    // after its icon from 20 pixels in without its mark, another from 2 pixels in.
+    int largas = 0;
+    for (int r = 0; r < f.GridNotas->rowCount(); ++r) {
+        QString texto = f.GridNotas->item(r, 0)->text();
+        SCOPED_TRACE(texto.toStdString());
+        QFont fuente = f.GridNotas->font();
+        fuente.setBold(texto.startsWith(QLatin1Char('-')));
+        const int x = texto.startsWith(QLatin1Char('<')) ? 20 : 2;
+        if (x == 20) texto.remove(0, 1);
+        const QFontMetrics medida(fuente);
+        const int ancho = f.GridNotas->columnWidth(0) - x;
+        if (medida.horizontalAdvance(texto) <= ancho) {
+            EXPECT_EQ(f.GridNotas->rowHeight(r), f.GridNotas->verticalHeader()->defaultSectionSize());
+            continue;
+        }
+        ++largas;
+        // Wrapped at words within the cell, every line of it inside the row...
+        const QRect necesita = medida.boundingRect(QRect(0, 0, ancho, 10000), Qt::TextWordWrap, texto);
+        EXPECT_LE(necesita.width(), ancho);
+        EXPECT_LE(necesita.height(), f.GridNotas->rowHeight(r));
+        // ... and drawn so: the cell holds ink below its first line of text.
+        f.GridNotas->scrollToItem(f.GridNotas->item(r, 0));
+        const QRect celda = f.GridNotas->visualItemRect(f.GridNotas->item(r, 0));
+        QImage vista = f.GridNotas->viewport()->grab().toImage();
+        vista = vista.scaled(f.GridNotas->viewport()->size());
+        int tinta = 0;
+        for (int y = celda.top() + medida.height() + 1; y <= celda.bottom(); ++y)
+            for (int xx = celda.left() + x; xx <= celda.right(); ++xx) tinta += qGray(vista.pixel(xx, y)) < 110 ? 1 : 0;
+        EXPECT_GT(tinta, 10) << "only the first line of the text is drawn";
+    }
+    EXPECT_GT(largas, 0) << "the sample's list has no line longer than its cell";
+
+    // A university of the same region: rows of the grid's own height.
+    f.ListComunidad->scrollToItem(f.ListComunidad->item(universidad));
+    raton::Clic(f.ListComunidad->viewport(), f.ListComunidad->visualItemRect(f.ListComunidad->item(universidad)).center());
+    Deslizar(f);
+    ASSERT_TRUE(f.RejaDeUniversidad);
+    for (int r = 0; r < f.GridNotas->rowCount(); ++r)
+        EXPECT_EQ(f.GridNotas->rowHeight(r), f.GridNotas->verticalHeader()->defaultSectionSize()) << r;
 }
 
 }  // namespace

@@ -313,7 +313,7 @@ TEST_F(ResultadosCompletosPrueba, LaListaExactaConEmpatesSegundaRecomendacionYGr
     const QString i3 = QStringLiteral("Ciencias de la salud: medicina");
     const QString i4 = QStringLiteral("Ciencias de la salud: enfermería");
     // The lines as the list builds them: the texts of "itinerar" keep the blanks
-    // they were loaded with (cut to the list's 60 bytes), except line 15's two.
+    // they were loaded with, whole, except line 15's two.
     const QStringList esperada = {
         "       " + ModalidadIti(21),
         "",
@@ -328,7 +328,7 @@ TEST_F(ResultadosCompletosPrueba, LaListaExactaConEmpatesSegundaRecomendacionYGr
         "      T123 " + ModalidadIti(26),
         kRaya,
         "",
-        ("        " + TextoIti(30)).left(60),
+        "        " + TextoIti(30),
         "Texto de itinerarios 33         Texto de itinerarios 32",
         "  T240",
         Ranked(i4, " 6.6"),
@@ -389,11 +389,43 @@ TEST_F(ResultadosCompletosPrueba, SinSegundaRecomendacionCuandoUnaModalidadConti
         EXPECT_EQ(r.indice2[1], k.superior2);
         EXPECT_EQ(r.modalidad1, k.superior);
         EXPECT_EQ(r.modalidad2, 0);
-        EXPECT_EQ(r.lineas[9], (QStringLiteral("      ") + ModalidadItinerario(t, k.superior)).left(60));
+        EXPECT_EQ(r.lineas[9], QStringLiteral("      ") + ModalidadItinerario(t, k.superior));
         EXPECT_EQ(r.lineas[10], QStringLiteral("      "));
     }
     EXPECT_EQ(ModalidadItinerario(t, 10), QStringLiteral("Texto de itinerarios 24 o ") + ModalidadIti(23));
     EXPECT_EQ(ModalidadItinerario(t, 1), QStringLiteral("Texto de itinerarios 27 o ") + ModalidadIti(26));
+}
+
+// Two real modality names joined for itinerary 1 are longer than a list slot
+// (69 bytes) and than an entry of the print buffer (65): the list keeps the
+// line whole, and the print buffer carries it on over a second, indented entry,
+// bold like the first, moving the later bold headings down by one.
+TEST_F(ResultadosCompletosPrueba, UnaModalidadLargaQuedaEnteraEnLaListaYEnElInforme) {
+    Preparar();
+    t.Modalidades[5] = Modalidad(QStringLiteral("Música y Artes Escénicas"));
+    t.Modalidades[6] = Modalidad(QStringLiteral("Artes Plásticas, Imagen y Diseño"));
+    EstadoPreguntas p;
+    SiEn(p, 40, {1, 36, 38});
+    const ResultadoCompleto r = ResultadosCompletos(*e, t, p, 40);
+    ASSERT_EQ(r.modalidad1, 1);
+    const QString recomendada =
+        QStringLiteral("      Artes Plásticas, Imagen y Diseño o ") + Modalidad(QStringLiteral("Música y Artes Escénicas"));
+    EXPECT_EQ(r.lineas[9], recomendada);
+    EXPECT_GT(BytesUtf8(QuitarBlancosFinales(recomendada)), TablaImpresion::capacidad);
+
+    const ImpresionResultados informe = PrepararImpresionResultados(*e, QStringLiteral("Ana"), r.lineas, r.negritas, 4);
+    EXPECT_EQ(informe.n, static_cast<int>(r.lineas.size()) + 2);
+    EXPECT_EQ(e->ListaImpresion[11], QStringLiteral("      Artes Plásticas, Imagen y Diseño o Música y Artes"));
+    // The last piece keeps the padding that fits.
+    EXPECT_EQ(e->ListaImpresion[12], QStringLiteral("      Escénicas") + QString(11, QLatin1Char(' ')));
+    EXPECT_EQ(e->ListaImpresion[13], r.lineas[10]);
+    EXPECT_EQ(e->ListaImpresion[informe.n], r.lineas.last());
+    EXPECT_EQ(informe.negritas, (QList<int>{2, 11, 12, 16, 31}));
+    EXPECT_EQ(e->ListaImpresion[16], r.lineas[13]);
+    EXPECT_EQ(e->ListaImpresion[31], r.lineas[28]);
+    // The saved report keeps the line whole on one line of text.
+    const QByteArray guardado = TextoInforme(QStringList{QStringLiteral("Ana"), QString()} + r.lineas);
+    EXPECT_TRUE(guardado.contains("\r\n" + recomendada.toUtf8() + "\r\n"));
 }
 
 TEST_F(ResultadosCompletosPrueba, UnNombreDeLetrasDeDosBytesNoPierdeLaNota) {

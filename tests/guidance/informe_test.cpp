@@ -4,7 +4,7 @@
 
 TEST_F(PruebaItinerarios, ElBufferDeResultadosVaDesplazadoUnaLinea) {
     const QStringList lineas = {"uno", "", "tres"};
-    const int n = PrepararImpresionResultados(*e, QStringLiteral("Ana Peña"), lineas);
+    const int n = PrepararImpresionResultados(*e, QStringLiteral("Ana Peña"), lineas).n;
     EXPECT_EQ(n, 4);
     EXPECT_EQ(e->ListaImpresion[0], QStringLiteral("Ana Peña"));
     EXPECT_EQ(e->ListaImpresion[1], QString());

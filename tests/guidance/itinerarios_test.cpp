@@ -28,8 +28,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -37,6 +39,7 @@
 #include <QSet>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -537,7 +540,7 @@ TEST_F(PruebaVentanaItinerarios, DeLaPuerta9AlInformeGuardado) {
     // Every row scores 9.9: the itineraries keep their order, and modality 1 is
     // the top one's; no check group is weak.
     EXPECT_EQ(f.Resultado.indice[1], 1);
-    EXPECT_EQ(lista[9], (QStringLiteral("      Texto de itinerarios 27 o ") + ModalidadIti(26)).left(60));
+    EXPECT_EQ(lista[9], QStringLiteral("      Texto de itinerarios 27 o ") + ModalidadIti(26));
     EXPECT_EQ(lista[10], QStringLiteral("      "));
     EXPECT_EQ(lista[16], QStringLiteral("Itinerario 1 de bachillerato").leftJustified(45, QLatin1Char(' ')) + " 9.9");
     EXPECT_EQ(lista[30], TextoIti(48));
@@ -593,8 +596,11 @@ TEST_F(PruebaVentanaItinerarios, DeLaPuerta9AlInformeGuardado) {
     ASSERT_EQ(pagina.documentos, 1);
     QStringList negritas;
     int cuerpo = 0;
+    // A line printed keeps of its trailing blanks what fits in the print buffer.
+    QStringList sinBlancos;
+    for (const QString& l : lista) sinBlancos << QuitarBlancosFinales(l);
     for (const plataforma::LlamadaPagina& l : pagina.DeTipo(plataforma::LlamadaPagina::Texto))
-        if (!l.texto.isEmpty() && lista.contains(l.texto)) {
+        if (!l.texto.isEmpty() && sinBlancos.contains(QuitarBlancosFinales(l.texto))) {
             ++cuerpo;
             if (l.negrita) negritas << l.texto.trimmed();
         }
@@ -731,6 +737,116 @@ TEST_F(PruebaVentanaItinerarios, LaListaDibujadaConMarcoIconosYColores) {
     EXPECT_TRUE(tinta);
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 23; ++x) ASSERT_NE(qGray(negro.pixel(x, y)), 0) << x << "," << y;
+}
+
+// A recommendation longer than the list is wide (two real modality names for
+// itinerary 1): the row wraps and shows every word, the print goes on over a
+// second line, and the saved report holds it whole on one line.
+TEST_F(PruebaVentanaItinerarios, UnaRecomendacionLargaSeVeImprimeYGrabaEntera) {
+    CarpetaPrueba c;
+    ASSERT_TRUE(Arrancar(c));
+    TForm2& f = F();
+    f.Textos.Modalidades[5] = Modalidad(QStringLiteral("Música y Artes Escénicas"));
+    f.Textos.Modalidades[6] = Modalidad(QStringLiteral("Artes Plásticas, Imagen y Diseño"));
+    ResultadosCompletos();
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_EQ(f.Resultado.modalidad1, 1);
+    const QString entera = QStringLiteral("      Artes Plásticas, Imagen y Diseño o Música y Artes Escénicas");
+    ASSERT_TRUE(f.ListresCues->item(9)->text().startsWith(entera));
+
+    // On screen: the line wraps onto a second row of the list, each row within the
+    // room right of the margin, and the second row is drawn.
+    const QStringList renglones = f.RenglonesResultado(f.ListresCues->item(9)->text());
+    ASSERT_EQ(renglones.size(), 2);
+    EXPECT_EQ(renglones.join(QLatin1Char(' ')).simplified(), entera.simplified());
+    const QFontMetrics medida(f.ListresCues->font());
+    for (const QString& r : renglones)
+        EXPECT_LE(medida.horizontalAdvance(r) + 24, f.ListresCues->viewport()->width()) << r.toStdString();
+    const QRect fila10 = f.ListresCues->visualItemRect(f.ListresCues->item(9));
+    EXPECT_EQ(fila10.height(), 40);
+    EXPECT_EQ(f.ListresCues->visualItemRect(f.ListresCues->item(10)).top(), fila10.bottom() + 1);
+    QApplication::processEvents();
+    QImage vista = f.ListresCues->viewport()->grab().toImage();
+    vista = vista.scaled(f.ListresCues->viewport()->size());
+    int tinta = 0;
+    for (int y = fila10.top() + 20; y <= fila10.bottom(); ++y)
+        for (int x = 24; x < 300; ++x) tinta += qGray(vista.pixel(x, y)) < 100 ? 1 : 0;
+    EXPECT_GT(tinta, 30) << "the second row of the line is empty";
+    // The ranked lines still answer where they are drawn.
+    raton::Mover(f.ListresCues->viewport(), f.ListresCues->visualItemRect(f.ListresCues->item(17)).center());
+    EXPECT_FALSE(f.LabelAviso->isHidden());
+
+    // Printed: both pieces, bold, nothing cut.
+    dialogos.PonerSiguienteAviso(plataforma::RespuestaSi);
+    dialogos.PonerSiguienteNombre(QStringLiteral("Ana"));
+    dialogos.PonerSiguienteImpresion(true);
+    ASSERT_EQ(raton::Clic(f.ImpResul), f.ImpResul);
+    ASSERT_EQ(pagina.documentos, 1);
+    QStringList negritas;
+    for (const plataforma::LlamadaPagina& l : pagina.DeTipo(plataforma::LlamadaPagina::Texto))
+        if (l.negrita && !l.texto.trimmed().isEmpty()) negritas << l.texto.trimmed();
+    EXPECT_TRUE(negritas.contains(QStringLiteral("Artes Plásticas, Imagen y Diseño o Música y Artes"))) << negritas.join(" | ").toStdString();
+    EXPECT_TRUE(negritas.contains(QStringLiteral("Escénicas"))) << negritas.join(" | ").toStdString();
+
+    // Saved: one line of the file, whole.
+    const QString ruta = dir.filePath(QStringLiteral("Ana.TXT"));
+    dialogos.PonerSiguienteRuta(ruta);
+    ASSERT_EQ(raton::Clic(f.grabar), f.grabar);
+    EXPECT_TRUE(Leer(ruta).contains("\r\n" + f.ListresCues->item(9)->text().toUtf8() + "\r\n"));
+}
+
+// Scrolled down with the scroll bar and back to the top, the list shows its
+// arched frame whole again: the screen holds the frame's left and right edges
+// down to the row where it ends, as a fresh paint would draw them.
+TEST_F(PruebaVentanaItinerarios, ElMarcoVuelveEnteroAlSubirLaLista) {
+    CarpetaPrueba c;
+    ASSERT_TRUE(Arrancar(c));
+    TForm2& f = F();
+    ResultadosCompletos();
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    QApplication::processEvents();
+    QScrollBar* barra = f.ListresCues->verticalScrollBar();
+    ASSERT_TRUE(barra->isVisible());
+    ASSERT_GT(barra->maximum(), 0);
+    // What the screen shows of the list, as the window's backing store holds it.
+    auto pantalla = [&] {
+        QApplication::processEvents();
+        const QPoint esquina = f.ListresCues->viewport()->mapTo(&f, QPoint(0, 0));
+        const QSize tam = f.ListresCues->viewport()->size();
+        const QPixmap p = QGuiApplication::primaryScreen()->grabWindow(f.windowHandle()->winId(), esquina.x(),
+                                                                      esquina.y(), tam.width(), tam.height());
+        return p.toImage().scaled(tam);
+    };
+    auto rojizo = [](QRgb p) { return qRed(p) > qGreen(p) + 60 && qRed(p) > qBlue(p) + 60; };
+    // Rows of the frame's left edge (x 0..2) and right edge that are drawn.
+    auto borde = [&](const QImage& img, int x0) {
+        int filas = 0;
+        for (int y = 35; y <= 125; ++y) {
+            bool hay = false;
+            for (int x = x0; x <= x0 + 3 && !hay; ++x) hay = rojizo(img.pixel(x, y));
+            filas += hay ? 1 : 0;
+        }
+        return filas;
+    };
+    const int derecha = f.ListresCues->width() - 22 - 2;
+    const QImage antes = pantalla();
+    ASSERT_FALSE(antes.isNull()) << "the screen cannot be read on this platform";
+    const int izquierdo = borde(antes, 0), derecho = borde(antes, derecha);
+    ASSERT_GE(izquierdo, 85);
+    ASSERT_GE(derecho, 85);
+    // Page down by a click on the bar's groove below its handle, line by line
+    // back up by clicks on its upper arrow.
+    const int ancho = barra->width();
+    ASSERT_EQ(raton::Clic(barra, QPoint(ancho / 2, barra->height() - ancho - 4)), barra);
+    ASSERT_GT(barra->value(), 0);
+    EXPECT_EQ(borde(pantalla(), 0), 0) << "the frame stays on the screen after scrolling away";
+    for (int k = 0; k < 100 && barra->value() > 0; ++k) ASSERT_EQ(raton::Clic(barra, QPoint(ancho / 2, ancho / 2)), barra);
+    ASSERT_EQ(barra->value(), 0);
+    const QImage despues = pantalla();
+    EXPECT_EQ(borde(despues, 0), izquierdo);
+    EXPECT_EQ(borde(despues, derecha), derecho);
 }
 
 TEST_F(PruebaVentanaItinerarios, NoEmpezarDeNuevoConvierteElTestEnCuestionarioCompleto) {

@@ -288,6 +288,35 @@ TEST(IdiomasMuestra, TranslatedFoldersSayTheirOwnWords) {
     }
 }
 
+// Section "23" of "informa_l" is what the intermediate screen shows for the last
+// block of "fp2", the intermediate specialisation courses: in every language it
+// speaks of those courses and of the Técnico title they ask for, not of the
+// school-leaving routes into an ordinary intermediate title.
+TEST(IdiomasMuestra, SpecialisationCourseAccessIsDescribedInEveryLanguage) {
+    struct Caso {
+        const char* idioma;
+        const char* curso;     // the word for a specialisation course
+        const char* tecnico;   // the Técnico title
+        const char* eso;       // the lower-secondary title, which is no way in
+    };
+    const Caso casos[] = {
+        {"cas", "especialización", "Técnico", "ESO"},
+        {"catVal", "especialització", "tècnic", "ESO"},
+        {"galego", "especialización", "Técnico", "ESO"},
+        {"euskera", "Espezializazio", "Teknikari", "DBH"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.idioma);
+        QString seccion;
+        for (const QString& l : Lineas(Fuente(QString::fromLatin1(c.idioma), QStringLiteral("informa_l"))))
+            if (l.startsWith(QLatin1String("23"))) seccion += l.mid(2) + QLatin1Char('\n');
+        ASSERT_FALSE(seccion.isEmpty());
+        EXPECT_TRUE(seccion.contains(QString::fromUtf8(c.curso), Qt::CaseInsensitive)) << seccion.toStdString();
+        EXPECT_TRUE(seccion.contains(QString::fromUtf8(c.tecnico))) << seccion.toStdString();
+        EXPECT_FALSE(seccion.contains(QString::fromUtf8(c.eso))) << seccion.toStdString();
+    }
+}
+
 // The generated folder read by the program's own loader: with the language
 // code of each folder, every used text comes out whole.
 TEST(IdiomasMuestra, TheLoaderCutsNoTextOfAnyLanguage) {
