@@ -107,7 +107,8 @@ ImpresionTabla ImpresionOtros(const Enlace& e, int entrada) {
     t.lineas << e.Texto(290) + QStringLiteral(": ") + nombre;
     for (const QString& l : TextoOtros(e, entrada)) {
         if (l.startsWith(QLatin1Char('-'))) t.negrita.push_back(static_cast<int>(t.lineas.size()));
-        t.lineas << l;
+        // A bullet line, which the screen draws with an icon, prints with a bullet sign.
+        t.lineas << (l.startsWith(QLatin1Char('<')) ? QStringLiteral("· ") + l.mid(1) : l);
     }
     return t;
 }

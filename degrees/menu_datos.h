@@ -56,7 +56,8 @@ AccionOtros AccionDeOtros(int fila, const QString& linea);
 // such pair; trailing blanks removed. An entry outside the blocks read gives none.
 QStringList TextoOtros(const Enlace& e, int entrada);
 // Its print: entry 0 interface text 290 + ": " + the entry's line of the list,
-// the text's lines after it, the lines beginning with "-" bold.
+// the text's lines after it, the lines beginning with "-" bold; a bullet line
+// (beginning with "<") prints with a bullet sign "· " in place of its marker.
 ImpresionTabla ImpresionOtros(const Enlace& e, int entrada);
 
 // The masters text: every line of "master.txt" of the language folder, converted

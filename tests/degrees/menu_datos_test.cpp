@@ -199,11 +199,11 @@ TEST_F(Menu, ABlockWithoutABlankPairShowsItsFiftyLines) {
 TEST_F(Menu, TheOtherStudyPrintHasItsTitleAndBoldHeadings) {
     Otro(5, QStringLiteral(" - Bomberos"),
          {QStringLiteral("-Bomberos"), QStringLiteral("Oposición de la administración local."), QString(),
-          QStringLiteral("-Requisitos"), QStringLiteral("Título de Bachiller o de Técnico."), QString(), QString()});
+          QStringLiteral("-Requisitos"), QStringLiteral("<Título de Bachiller o de Técnico."), QString(), QString()});
     const ImpresionTabla t = ImpresionOtros(*e, 5);
     EXPECT_EQ(t.lineas, (QStringList{QStringLiteral("Otros estudios: Bomberos"), QStringLiteral("-Bomberos"),
                                      QStringLiteral("Oposición de la administración local."), QString(),
-                                     QStringLiteral("-Requisitos"), QStringLiteral("Título de Bachiller o de Técnico.")}));
+                                     QStringLiteral("-Requisitos"), QStringLiteral("· Título de Bachiller o de Técnico.")}));
     EXPECT_EQ(t.negrita, (std::vector<int>{1, 4}));
 }
 
