@@ -157,12 +157,12 @@ ImpresionTabla PrepararImpresionTabla(const Enlace& e, int lugar, const std::vec
     return r;
 }
 
-int VolcarImpresion(Enlace& e, const ImpresionTabla& informe) {
+int VolcarImpresion(Enlace& e, const ImpresionTabla& informe, bool conMarca) {
     const int n = std::min(static_cast<int>(informe.lineas.size()) - 1, static_cast<int>(TablaImpresion::hasta));
     for (int k = 0; k <= n; ++k) {
         const QString& l = informe.lineas[k];
         // A line's last field (the mark) is kept whole when the line must be cut.
-        e.ListaImpresion.poner(k, k == 0 ? l : UnirMarca(l, TablaImpresion::capacidad));
+        e.ListaImpresion.poner(k, k == 0 || !conMarca ? l : UnirMarca(l, TablaImpresion::capacidad));
     }
     for (int k = n + 1; k <= TablaImpresion::hasta; ++k)
         if (!e.ListaImpresion[k].isEmpty()) e.ListaImpresion.poner(k, QString());

@@ -66,5 +66,7 @@ struct ImpresionTabla {
 };
 ImpresionTabla PrepararImpresionTabla(const Enlace& e, int lugar, const std::vector<FilaReja>& filas);
 // Copies a prepared report into ListaImpresion and LineasNegrita / NumNegrita
-// (at most 200 bold lines); returns the number of lines (entries 1..n).
-int VolcarImpresion(Enlace& e, const ImpresionTabla& informe);
+// (at most 200 bold lines); returns the number of lines (entries 1..n). A line
+// too long for its entry is cut keeping its mark (its last four characters)
+// whole, or, without `conMarca`, simply cut.
+int VolcarImpresion(Enlace& e, const ImpresionTabla& informe, bool conMarca = true);
