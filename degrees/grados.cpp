@@ -223,7 +223,7 @@ void TForm1::CrearControles() {
     tree->viewport()->installEventFilter(this);
 
     // The result area, on the right.
-    PanelCarSel = Control<QLabel>(c, "PanelCarSel", QRect(615, 20, 705, 30));
+    PanelCarSel = Control<QLabel>(c, "PanelCarSel", QRect(615, 10, 705, 30));
     PanelSelTit = Control<QLabel>(c, "PanelSelTit", QRect(615, 10, 705, 30));
     PanelSelTit->setFrameShape(QFrame::StyledPanel);
     PanelSelTit->setAutoFillBackground(true);
@@ -337,6 +337,7 @@ void TForm1::CrearControles() {
     listgrados->setItemDelegate(new DibujoNavegador(this, DibujoNavegador::Lista::Grados, listgrados));
     ConectarFichaYUniversidades();
     ConectarMenu();
+    ConectarArtesYExplicador();
 }
 
 // ---------------------------------------------------------------------------
@@ -978,7 +979,7 @@ void TForm1::BotReqClick() {
 void TForm1::BotImprimirNClick() {
     Enlace& e = Enlace::actual();
     GridNotas->hide();
-    if (VistaArtes) return;  // the artistic-education print belongs to its own view
+    if (VistaArtes) return ImprimirArtes();
     if (GradoElegido < 1 || GradoElegido > e.NumCarreran) return;
 
     e.NumLineasImpresion = 0;

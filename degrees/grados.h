@@ -16,6 +16,9 @@
 #include "degrees/navegador_datos.h"
 
 #include <QList>
+#include <QStringList>
+
+#include <memory>
 
 class BotonDegradado;
 class PanelDeslizante;
@@ -56,13 +59,6 @@ public:
     void BotMenuInfoButtonClick();
     void BotMenuArtesButtonClick();
     void BotMenuRetroClick();
-    // The window has no views yet for these buttons, which do nothing: the
-    // new-degrees explainer and the four kinds of artistic education.
-    void botinfo1Click() {}
-    void BotArtesPlasClick() {}
-    void BotMusicaClick() {}
-    void BotDanzaClick() {}
-    void BotDramaticoClick() {}
     // Opens the degree statistics window in place of this one.
     void ButEstadisticasClick();
     void FormActivate();
@@ -283,7 +279,46 @@ public:
     bool RejaDeListaMarcas = false;  // GridNotas shows "otras" or "tamblera-ads"
     bool RejaDeUniversidad = false;  // GridNotas shows a university's table
 
+    // --- artistic education (degrees/grados_artes.cpp): the four kinds, each
+    // with its general text, studies and places, the web lines and the print
+    void BotArtesPlasClick();
+    void BotMusicaClick();
+    void BotDanzaClick();
+    void BotDramaticoClick();
+    void BotArtesTitClick();
+    void BotArtesEspClick();
+    void BotArtesLugClick();
+    void ListSelDblClick();
+    // The hint of ListSel shows now: in the artistic view only over a list of
+    // web lines (while it has the hand cursor).
+    bool PistaListSel() const;
+    // The region click and the place-list click of the plastic-arts view.
+    void CentrosArtesRegion();
+    void CentrosArtesEspecialidad();
+    // The print button while the artistic view is on screen.
+    void ImprimirArtes();
+    int NumEspecialidadesArtes = 0;
+    QStringList LineasArtes;  // the current kind's file as read, lines whole
+
+    // --- new-degrees explainer (degrees/grados_explica.cpp): the diagram is
+    // uncovered step by step while its line of text is typed out
+    void botinfo1Click();
+    void TimergradoTimer();
+    void BotAvanzaClick();
+    void TimerfraseTimer();
+    void BotAcabarGClick();
+    void PanelGradosTClick() {}
+    int PasoGrado = 0;
+
 private:
+    void EntrarArtes(int clase);
+    void ConectarArtesYExplicador();
+    void MostrarExplicador();
+    void ConstruirDiagrama();
+    void ConectarPistaListSel();
+    std::shared_ptr<struct DatosPlasticas> plasticas_;  // the plastic-arts file's specialities and centres
+    std::shared_ptr<class Explicador> explicador_;     // the explainer's steps, panels and text line
+
     void LlenarReja(const std::vector<struct FilaReja>& filas);
     void MostrarEstrellas();
     void OcultarEstrellas();

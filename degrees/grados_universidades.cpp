@@ -223,7 +223,7 @@ void TForm1::mapaClick() {
     if (e.RegionMapa < 1 || e.RegionMapa > 19) return;
     ComunidadElegida = e.RegionMapa;
     Mostrar(PanelMapa, false);
-    if (ArtesPlasticas) return;  // the artistic-education centres have their own listing
+    if (ArtesPlasticas) return CentrosArtesRegion();
 
     const bool deDobles = VistaDobles && !VistaUniversidades;
     const std::vector<FilaLugar> filas = LugaresDeRegion(e, ComunidadElegida, deDobles);
@@ -251,7 +251,7 @@ void TForm1::mapaClick() {
 // --- place list -------------------------------------------------------------------
 
 void TForm1::ListComunidadClick() {
-    if (ArtesPlasticas) return;  // the speciality click of the artistic view
+    if (ArtesPlasticas) return CentrosArtesEspecialidad();
     if (!VistaUniversidades) {
         Mostrar(BotImprimir, true);
         if (!VistaOtros && VistaDobles && ListaPorGrados) ListaDoblesGradoClick();
@@ -493,7 +493,9 @@ void TForm1::BotRetrocederClick() {
     if (PanelCarSel) PanelCarSel->move(PanelCarSel->x(), TopCarSel);
     if (VistaArtes) {
         VistaArtes = ArtesPlasticas = ArtesMusica = ArtesDanza = ArtesDramatico = false;
-        oculta({BotImprimirN, BotRetroceder, ListComunidad, BotArtesTit, BotArtesEsp, BotArtesLug});
+        // The plastic-arts map or speciality list goes with the view.
+        oculta({BotImprimirN, BotRetroceder, ListComunidad, BotArtesTit, BotArtesEsp, BotArtesLug, mapa,
+                PanelEstrellas});
         CerrarVistaArtes();
         if (ListSel) ListSel->setCursor(Qt::ArrowCursor);
     }
