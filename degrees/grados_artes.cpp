@@ -10,6 +10,7 @@
 #include "platform/abrir.h"
 #include "platform/botondegradado.h"
 #include "platform/dialogos.h"
+#include "platform/memo_rico.h"
 #include "platform/mensajes.h"
 #include "platform/pagina.h"
 
