@@ -86,7 +86,7 @@ void RegistrarEntradas(Ventanas& v) {
         en.PrepararBasico.Registrar([basico] { basico->PrepararPorTitulo(); });
     if (auto* estadisticas = v.Ventana<TEstadisticas>(IdVentana::EstadisticasFP)) {
         en.EstadisticaTitulos.Registrar([estadisticas] { estadisticas->labelEstad1Click(); });
-        en.EstadisticaFamilias.Registrar([estadisticas] { estadisticas->labelEstad3Click(); });
+        en.EstadisticaFamilias.Registrar([estadisticas](int familia) { estadisticas->labelEstad3Click(familia); });
         en.EstadisticaComparacion.Registrar([estadisticas] { estadisticas->labelEstad4Click(); });
     }
 }

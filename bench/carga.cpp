@@ -19,7 +19,10 @@
 #include "platform/pagina_qt.h"
 #include "vocational/catU_datos.h"
 #include "vocational/certifiU_datos.h"
+#include "vocational/informes_fp_datos.h"
 #include "vocational/inipro_datos.h"
+#include "vocational/lugares_datos.h"
+#include "vocational/nivelfp_datos.h"
 #include "vocational/superior_datos.h"
 
 #include <QCoreApplication>
@@ -360,6 +363,57 @@ Medida MedirInforme(int veces) {
     return r;
 }
 
+// The place side of the vocational screens on a loaded folder: the places of a
+// title over the 19 regions, the place grid of every province (all levels), and
+// the full title report's lines; the slowest of each.
+void MedirLugares(const QString& carpeta) {
+    plataforma::MensajesGrabados grabados;
+    plataforma::instalarMensajes(&grabados);
+    auto e = std::make_unique<Enlace>();
+    CargarTodo(*e, carpeta);
+    e->TablaCodigos();
+    plataforma::instalarMensajes(nullptr);
+    const NivelFP nivel = DatosNivel(*e, Nivel::Superior);
+    const NivelLugares lugares{nivel.lugares, nivel.titulos, nivel.numTitulos};
+    double regiones = 0, reja = 0, informe = 0;
+    long filas = 0;
+    for (int t = 1; t <= std::min(e->NumFP, 40); ++t) {
+        QElapsedTimer c;
+        c.start();
+        for (int r = 1; r <= kNumRegiones; ++r) filas += static_cast<long>(FilasRegionTitulo(*e, lugares, ProvinciasDe(*e, r), t).filas.size());
+        regiones = std::max(regiones, static_cast<double>(c.nsecsElapsed()) / 1e6);
+    }
+    for (int p = 1; p <= 64; ++p) {
+        const QString codigo = e->TablaProvincias[p];
+        ConsultaLugar q;
+        q.fichero = FicheroDeCodigo(codigo);
+        if (!q.fichero) continue;
+        q.letra = codigo[1];
+        q.tresNiveles = true;
+        QElapsedTimer c;
+        c.start();
+        const std::vector<int> lineas = LineasLugar(*e, lugares, q);
+        filas += static_cast<long>(FilasLugar(*e, lugares, q, lineas).filas.size());
+        reja = std::max(reja, static_cast<double>(c.nsecsElapsed()) / 1e6);
+    }
+    std::vector<int> todas;
+    for (int r = 1; r <= kNumRegiones; ++r) todas.push_back(r);
+    for (int t = 1; t <= std::min(e->NumFP, 40); ++t) {
+        QElapsedTimer c;
+        c.start();
+        filas += PrepararInformeTitulo(*e, nivel, t, todas).lineas;
+        informe = std::max(informe, static_cast<double>(c.nsecsElapsed()) / 1e6);
+    }
+    const double limite = 5.0;
+    auto linea = [&](const char* que, double ms) {
+        std::printf("%-34s máximo %8.3f ms%s\n", que, ms, ms < limite ? "" : "   ¡más de 5 ms!");
+    };
+    linea("lugares de un título, 19 regiones", regiones);
+    linea("reja de una provincia, 3 niveles", reja);
+    linea("informe de un título, 19 regiones", informe);
+    std::printf("    filas construidas: %ld\n", filas);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -380,6 +434,8 @@ int main(int argc, char** argv) {
     std::printf("Vistas de grados en la carpeta a plena capacidad (una medida por vista)\n");
     MostrarVistas(MedirVistas(tmp.path()));
     MedirBusqueda(tmp.path());
+    std::printf("Lugares de FP en la carpeta a plena capacidad (el caso más lento)\n");
+    MedirLugares(tmp.path());
     Mostrar("informe de 1500 líneas a PDF", MedirInforme(veces));
     return 0;
 }

@@ -114,7 +114,7 @@ struct EntradasVentanas {
     // Vocational statistics: its three views, for the higher-level window's
     // current title (labelEstad1Click, labelEstad3Click, labelEstad4Click).
     Entrada<> EstadisticaTitulos{"EstadisticaTitulos"};
-    Entrada<> EstadisticaFamilias{"EstadisticaFamilias"};
+    Entrada<int> EstadisticaFamilias{"EstadisticaFamilias"};  // the family to highlight
     Entrada<> EstadisticaComparacion{"EstadisticaComparacion"};
 
     // Forgets every registration.

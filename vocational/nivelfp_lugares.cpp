@@ -78,7 +78,7 @@ void PantallaFP::CrearLugares() {
     ListImp = Control<QListWidget>(PanelImp, "ListImp", QRect(5, 5, 215, 240));
     BotAceptar = Control<QPushButton>(PanelImp, "BotAceptar", QRect(5, 255, 105, 32));
     BotRetro = Control<QPushButton>(PanelImp, "BotRetro", QRect(115, 255, 105, 32));
-    LabelCortado = Control<QLabel>(c, "LabelCortado", QRect(560, 700, 740, 24));
+    LabelCortado = Control<QLabel>(c, "LabelCortado", QRect(700, 700, 360, 30));
 
     // The three maps: the area under the pointer, its name in the hover label
     // (which takes no mouse event), the area's click.
@@ -120,8 +120,9 @@ void PantallaFP::CrearLugares() {
 
     reja->horizontalHeader()->hide();
     reja->verticalHeader()->hide();
-    reja->setColumnWidth(0, EsMedio() ? 360 : 367);
-    reja->setColumnWidth(1, EsMedio() ? 85 : 80);
+    // The first column holds a title's whole line; the second the place's field.
+    reja->setColumnWidth(0, reja->width() - 130);
+    reja->setColumnWidth(1, 100);
     reja->horizontalHeader()->setStretchLastSection(true);
     reja->setEditTriggers(QAbstractItemView::NoEditTriggers);
     reja->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -315,7 +316,9 @@ void PantallaFP::CambiarNiveles() {
     RelistarLocalidades = true;
     TresNiveles = !TresNiveles;
     VaciarReja();
-    ListSelLugFPClick(-1);
+    // The listing again with the row the pupil chose last (a town list is rebuilt).
+    const QListWidgetItem* elegido = ListSelLugFP->currentItem();
+    ListSelLugFPClick(elegido && elegido->isSelected() ? ListSelLugFP->currentRow() : -1);
 }
 
 bool PantallaFP::VolverAProvincias() {
@@ -342,7 +345,7 @@ void PantallaFP::LlenarReja(const ListadoLugares& l) {
     Deslizador->Cerrar();
     for (int i = 0; i < static_cast<int>(l.filas.size()); ++i) {
         const FilaRejaLugar& f = l.filas[static_cast<std::size_t>(i)];
-        reja->setItem(i, 0, new QTableWidgetItem(f.texto.left(44)));
+        reja->setItem(i, 0, new QTableWidgetItem(f.texto));
         reja->setItem(i, 1, new QTableWidgetItem(f.segunda));
     }
     if (l.cortado) {

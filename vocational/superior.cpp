@@ -41,7 +41,8 @@ void TForm8::CrearPropios(QWidget* c) {
     ButtonEstad1 = BotonComun(PanelEstadistica, "ButtonEstad1", QRect(10, 10, 400, 30));
     ButtonEstad2 = BotonComun(PanelEstadistica, "ButtonEstad2", QRect(10, 50, 400, 30));
     ButtonEstad3 = BotonComun(PanelEstadistica, "ButtonEstad3", QRect(10, 90, 400, 30));
-    BotInternetC = BotonComun(PanelSel, "BotInternetC", QRect(500, 480, 230, 30));
+    // Beside the place path's buttons, clear of the grid.
+    BotInternetC = BotonComun(c, "BotInternetC", QRect(1070, 700, 230, 30));
 
     connect(MenuFP1, &QPushButton::clicked, this, &TForm8::MenuFP1Click);
     connect(MenuFP2, &QPushButton::clicked, this, &TForm8::MenuFP2Click);
@@ -64,6 +65,7 @@ void TForm8::TextosPropios() {
     MenuFP1->setText(T(316, 30));
     MenuFP2->setText(T(317, 30));
     MenuFP3->setText(T(82, 40));
+    BotInternetC->setText(T(111, 30));
     ButtonEstad1->setText(T(228, 50));
     ButtonEstad2->setText(T(231, 70));
     ButtonEstad3->setText(T(233, 70) + QStringLiteral(" - ") + T(234, 30));
@@ -218,7 +220,7 @@ void TForm8::AbrirEstadistica(int vista) {
     }
     Ventanas& v = ventanas();
     if (vista == 1) v.entradas.EstadisticaTitulos();
-    if (vista == 2) v.entradas.EstadisticaFamilias();
+    if (vista == 2) v.entradas.EstadisticaFamilias(ValorEstadistica);
     if (vista == 3) v.entradas.EstadisticaComparacion();
     v.Mostrar(IdVentana::EstadisticasFP);
 }

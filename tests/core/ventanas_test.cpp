@@ -257,7 +257,6 @@ struct Sencilla {
     const char* titulo;
 };
 const Sencilla kSencillas[] = {
-    {IdVentana::EstadisticasFP, "Estadísticas de Formación Profesional"},
     {IdVentana::EstadisticasGrados, "Estadísticas de los grados universitarios"},
     {IdVentana::Consejo, "Test de orientación para conocerte"},
     {IdVentana::Asistente, "Asistente"},

@@ -88,6 +88,16 @@ protected:
         return i ? i->text() : QString();
     }
     static QString T(int n) { return E().Texto(n); }
+    // A Madrid zone with a locality that teaches a higher-level title.
+    static int ZonaConLugares() {
+        for (int z = 1; z <= kNumZonasMapa; ++z) {
+            if (E().MiembrosZona[z][0] < 1) continue;
+            const QString codigo = E().ZonasMadrid[E().MiembrosZona[z][1]].codigo;
+            for (int l = 1; l <= E().NumLu2; ++l)
+                if (E().CodigosLu2[l] == codigo && E().DatLugGS[2][l][0] > 0) return z;
+        }
+        return 0;
+    }
 };
 
 }  // namespace
@@ -213,13 +223,7 @@ TEST_F(LugaresFP, SuperiorComarcasConSusSubzonasYZonasDeMadrid) {
     ClicRegion(f, 13);
     ASSERT_TRUE(f.mapam->isVisible());
     EXPECT_EQ(f.ComarcaElegida, 0);
-    int zona = 0;
-    for (int z = 1; z <= kNumZonasMapa && !zona; ++z) {
-        if (E().MiembrosZona[z][0] < 1) continue;
-        const QString codigo = E().ZonasMadrid[E().MiembrosZona[z][1]].codigo;
-        for (int l = 1; l <= E().NumLu2 && !zona; ++l)
-            if (E().CodigosLu2[l] == codigo && E().DatLugGS[2][l][0] > 0) zona = z;
-    }
+    const int zona = ZonaConLugares();
     ASSERT_GT(zona, 0);
     const QPoint punto = PuntoDe(E().MapaPuntosC, 220, zona);
     raton::Mover(f.mapam, punto);
@@ -260,12 +264,21 @@ TEST_F(LugaresFP, MedioUnaProvinciaVaDirectaALosPueblosYAtrasAlMapa) {
     ClicFila(f.ListSelLugFP, 0);
     ASSERT_TRUE(f.reja->isVisible());
     ASSERT_GT(f.reja->rowCount(), 1);
-    // The level switch lists the towns again and empties the grid.
+    // The level switch lists the towns again and empties the grid; the next town
+    // click lists every level.
+    const int propios = f.ListSelLugFP->count();
     ClicEn(f.botTodaFP);
     EXPECT_TRUE(f.TresNiveles);
     EXPECT_EQ(f.reja->rowCount(), 1);
     EXPECT_TRUE(Celda(f.reja, 0).isEmpty());
-    EXPECT_TRUE(f.ListSelLugFP->count() >= 1);
+    EXPECT_FALSE(f.RelistarLocalidades);
+    EXPECT_GE(f.ListSelLugFP->count(), propios);
+    ClicFila(f.ListSelLugFP, 0);
+    ASSERT_GT(f.reja->rowCount(), 1);
+    bool otroNivel = false;
+    for (int i = 0; i < f.reja->rowCount(); ++i)
+        otroNivel = otroNivel || Celda(f.reja, i).startsWith(QStringLiteral("GS ")) || Celda(f.reja, i).startsWith(QStringLiteral("GM "));
+    EXPECT_TRUE(otroNivel);
     // Back from the towns of a one-province region: the map.
     ClicEn(f.BotRetrocederFP);
     EXPECT_TRUE(f.PanelEstrellas->isVisible());
@@ -382,4 +395,36 @@ TEST_F(LugaresFP, SuperiorInformeDelTituloConSeleccionDeRegiones) {
     const QString texto = pdf.Texto().join(QLatin1Char('\f'));
     EXPECT_TRUE(texto.contains(NombreRegion(E(), 1).toUpper())) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("- ") + CortarBytes(T(277), 30))) << texto.toStdString();
+}
+
+TEST_F(LugaresFP, SuperiorInformeDeUnaZonaDeMadridImpresoEnPdf) {
+    const QString falta = comun::FaltaPoppler();
+    if (!falta.isEmpty()) GTEST_SKIP() << falta.toStdString();
+    Puerta(&Tform0::LabelFpSClick);
+    TForm8& f = GS();
+    ClicEn(f.MenuFP2);
+    // A province of another locality file first: the zone report still reads the second one.
+    ClicRegion(f, 2);
+    ClicFila(f.ListSelLugFP, 0);
+    ClicEn(f.BotRetrocederFP);
+    ClicEn(f.BotRetrocederFP);
+    ClicRegion(f, 13);
+    const int zona = ZonaConLugares();
+    ASSERT_GT(zona, 0);
+    ClicEn(f.mapam, PuntoDe(E().MapaPuntosC, 220, zona));
+    ASSERT_GT(f.reja->rowCount(), 1);
+    const QString primera = Celda(f.reja, 0);
+    comun::ImpresoraPdf pdf;
+    dialogos.PonerSiguienteImpresion(true);
+    ClicEn(f.BotImprimir);
+    pdf.Terminar();
+    ASSERT_EQ(dialogos.impresiones.size(), 1);
+    EXPECT_EQ(E().ListaImpresion[0], CortarBytes(T(289), 40) + QStringLiteral(": Madrid"));
+    const QString texto = pdf.Texto().join(QLatin1Char('\f'));
+    EXPECT_TRUE(texto.contains(QStringLiteral("Madrid"))) << texto.toStdString();
+    // The first place's name (after its 17-character town) is on paper.
+    EXPECT_TRUE(texto.contains(primera.mid(18, 26).trimmed())) << texto.toStdString();
+    ClicEn(f.BotRetrocederFP);
+    ClicEn(f.BotRetrocederFP);
+    EXPECT_TRUE(f.PanelFP->isVisible());
 }

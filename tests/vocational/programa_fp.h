@@ -9,6 +9,7 @@
 #include "core/panel_deslizante.h"
 #include "core/principal.h"
 #include "core/ventanas.h"
+#include "platform/botondegradado.h"
 #include "vocational/medio.h"
 #include "vocational/superior.h"
 
