@@ -327,9 +327,10 @@ TEST_F(PruebaProgramaVentanas, LaStartUpRegistraCadaEntrada) {
     for (const auto* entrada : std::initializer_list<const Entrada<>*>{
              &en.PrepararMenuGrados, &en.MostrarCorte, &en.MostrarPonderacion,
              &en.OcultarMapaEstrellas, &en.EmpezarProfesiones, &en.PrepararSuperior, &en.PrepararBasico,
-             &en.CuestionarioMedio, &en.EstadisticaTitulos, &en.EstadisticaFamilias, &en.EstadisticaComparacion})
+             &en.CuestionarioMedio, &en.EstadisticaTitulos, &en.EstadisticaComparacion})
         EXPECT_TRUE(entrada->Registrada()) << entrada->Nombre();
     EXPECT_TRUE(en.RequisitosGrado.Registrada());
+    EXPECT_TRUE(en.EstadisticaFamilias.Registrada());
     EXPECT_TRUE(en.MostrarMapaEstrellas.Registrada());
     EXPECT_TRUE(en.RegionMapaEstrellas.Registrada());
     EXPECT_TRUE(en.PrepararItinerarios.Registrada());
