@@ -204,8 +204,11 @@ public:
     static bool hayActual();
     static void establecer(Enlace* e);
 
-    // The start-up initialisation, steps 1..8, on the folder of the executable
-    // (with or without its trailing separator) and the screen's height.
+    // The start-up initialisation, before any window: sizes and counters, the data
+    // folder, the settings record, the interface texts, the shared settings and
+    // pictures, the stars, the hit maps and the two informative tables; on the
+    // folder of the executable (with or without its trailing separator) and the
+    // screen's height. It stops at the first failure of the record or the texts.
     void Inicializar(const QString& carpetaEjecutable, int altoPantalla);
 
     // --- data folder, settings record, interface texts

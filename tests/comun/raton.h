@@ -35,6 +35,17 @@ inline QWidget* Clic(const QPoint& global, Qt::MouseButton boton = Qt::LeftButto
 // A click at a point of a widget, through the screen (the widget there may be another).
 inline QWidget* Clic(const QWidget* w, QPoint punto = QPoint(-1, -1)) { return Clic(EnPantalla(w, punto)); }
 
+// A click at a point of a control (its centre by default) that must land on the
+// control or on a part of it: the test fails when the control is hidden, when no
+// window lies there on screen, or when something else covers it.
+inline void ClicEnControl(QWidget* w, QPoint punto = QPoint(-1, -1)) {
+    ASSERT_TRUE(w->isVisible()) << w->objectName().toStdString();
+    QWidget* bajo = Clic(w, punto);
+    ASSERT_NE(bajo, nullptr) << "nothing on screen under " << w->objectName().toStdString();
+    ASSERT_TRUE(bajo == w || w->isAncestorOf(bajo))
+        << w->objectName().toStdString() << " is covered by " << bajo->objectName().toStdString();
+}
+
 // The pointer moved to a screen point; returns the widget under it.
 inline QWidget* Mover(const QPoint& global) {
     QWidget* w = En(global);

@@ -61,12 +61,27 @@ protected:
 
     static TForm2& F() { return V<TForm2>(IdVentana::Itinerarios); }
 
-    // Runs a door of the main window to its end.
-    static void Puerta(void (Tform0::*etiqueta)()) {
+    // The pupil clicks a control where it stands on screen.
+    static void ClicEn(QWidget* w, QPoint local = QPoint(-1, -1)) { raton::ClicEnControl(w, local); }
+    // A click on a row of a list, scrolled into view first.
+    static void ClicFila(QListWidget* l, int fila) {
+        ASSERT_LT(fila, l->count()) << l->objectName().toStdString();
+        l->scrollToItem(l->item(fila));
+        ClicEn(l->viewport(), l->visualItemRect(l->item(fila)).center());
+    }
+    // A door of the main window, clicked on its label, run to its end.
+    static void Puerta(QLabel* Tform0::*etiqueta) {
         Tform0& f = Principal();
         f.show();
-        (f.*etiqueta)();
+        ClicEn(f.*etiqueta);
         TerminarPuerta();
+    }
+    // An entry of the questionnaires' menu, opened by its button first.
+    template <typename Boton>
+    static void Opcion(Boton* TForm2::*boton) {
+        TForm2& f = F();
+        if (!f.PanelMenu2->isVisible()) ClicEn(f.botCuestio);
+        ClicEn(f.*boton);
     }
 
     // Every item becomes a yes/no item of class 2 (weight 3), so k yes answers among
@@ -80,15 +95,24 @@ protected:
     // yes (every item a yes/no item).
     static void ResultadosCompletos() {
         ItemsSiNo();
-        Puerta(&Tform0::LabelCuesEClick);
-        F().BotCuestio1Click();
+        Puerta(&Tform0::LabelCuesE);
+        Opcion(&TForm2::BotCuestio1);
         for (int i = 1; i <= 36; ++i) Pulsar(i);
-        F().BotResCuesClick();
+        ClicEn(F().BotResCues);
     }
-    // Clicks row i of the grid `veces` times.
+    // Clicks item i of the grid `veces` times, where it stands on screen. The
+    // heading row 0 is hidden (the grid's fixed header stands in its place): no
+    // click reaches it, so its guard is driven through the handler.
     static void Pulsar(int i, int veces = 1) {
-        F().Gcuestio->setCurrentCell(i, 0);
-        for (int k = 0; k < veces; ++k) F().GcuestioClick();
+        QTableWidget* g = F().Gcuestio;
+        if (i == 0) {
+            g->setCurrentCell(0, 0);
+            for (int k = 0; k < veces; ++k) F().GcuestioClick();
+            return;
+        }
+        const QModelIndex celda = g->model()->index(i, 0);
+        g->scrollTo(celda);
+        for (int k = 0; k < veces; ++k) ClicEn(g->viewport(), g->visualRect(celda).center());
     }
     static QString Celda(int fila, int columna) {
         const QTableWidgetItem* it = F().Gcuestio->item(fila, columna);
@@ -281,26 +305,26 @@ TEST_F(PruebaVentanaItinerarios, LasPuertas3Y9) {
     CarpetaPrueba c;
     ASSERT_TRUE(Arrancar(c));
     TForm2& f = F();
-    Puerta(&Tform0::LabelItiClick);
+    Puerta(&Tform0::LabelIti);
     EXPECT_TRUE(f.isVisible());
     EXPECT_FALSE(f.BotLOMCE->isHidden());
     EXPECT_TRUE(f.botCuestio->isHidden());
     // Leaving returns to the main window; the diagram button leads to the diagram.
-    f.BitAcabarLogseClick();
+    ClicEn(f.BitAcabarLogse);
     EXPECT_FALSE(f.isVisible());
     EXPECT_TRUE(ventanas().Ventana<Tform0>(IdVentana::Principal)->isVisible());
 
-    Puerta(&Tform0::LabelCuesEClick);
+    Puerta(&Tform0::LabelCuesE);
     EXPECT_TRUE(f.isVisible());
     EXPECT_TRUE(f.BotLOMCE->isHidden());
     EXPECT_FALSE(f.botCuestio->isHidden());
     EXPECT_FALSE(f.degradeIti->isHidden());
-    QTest::mouseClick(f.botCuestio, Qt::LeftButton);
+    ClicEn(f.botCuestio);
     EXPECT_TRUE(f.PanelMenu2->isVisible());
 
     // While the assistant leads, leaving returns to it.
     E().ModoAsistente = true;
-    f.BitAcabarLogseClick();
+    ClicEn(f.BitAcabarLogse);
     EXPECT_FALSE(f.isVisible());
     EXPECT_TRUE(ventanas().Ventana(IdVentana::Asistente)->isVisible());
 }
@@ -356,9 +380,9 @@ TEST_F(PruebaVentanaItinerarios, UnTemaNuevoEmpiezaPorSuPrimeraLinea) {
 TEST_F(PruebaVentanaItinerarios, LaCabeceraDelCuestionarioQuedaFija) {
     CarpetaPrueba c;
     ASSERT_TRUE(Arrancar(c));
-    Puerta(&Tform0::LabelCuesEClick);
+    Puerta(&Tform0::LabelCuesE);
     TForm2& f = F();
-    f.BotCuestio1Click();
+    Opcion(&TForm2::BotCuestio1);
     QHeaderView* cabecera = f.Gcuestio->horizontalHeader();
     ASSERT_FALSE(cabecera->isHidden());
     EXPECT_EQ(f.Gcuestio->model()->headerData(0, Qt::Horizontal).toString(), E().Texto(52));
@@ -379,9 +403,9 @@ TEST_F(PruebaVentanaItinerarios, LaRejillaYSusRespuestas) {
     CarpetaPrueba c;
     ASSERT_TRUE(Arrancar(c));
     TForm2& f = F();
-    Puerta(&Tform0::LabelCuesEClick);
-    f.botCuestioClick();
-    f.BotCuestio3Click();
+    Puerta(&Tform0::LabelCuesE);
+    ClicEn(f.botCuestio);
+    Opcion(&TForm2::BotCuestio3);
     EXPECT_TRUE(f.ModoCorto);
     EXPECT_EQ(f.NumPreguntas, 35);
     EXPECT_FALSE(f.botCuestio->isEnabled());
@@ -411,7 +435,7 @@ TEST_F(PruebaVentanaItinerarios, LaRejillaYSusRespuestas) {
     // Item 3 (type 5), a real mouse click.
     f.Gcuestio->scrollToTop();
     const QRect r = f.Gcuestio->visualRect(f.Gcuestio->model()->index(3, 0));
-    QTest::mouseClick(f.Gcuestio->viewport(), Qt::LeftButton, {}, r.center());
+    ClicEn(f.Gcuestio->viewport(), r.center());
     EXPECT_EQ(f.Gcuestio->currentRow(), 3);
     EXPECT_EQ(Celda(3, 1), QStringLiteral("T128"));
     EXPECT_EQ(Celda(3, 2), QStringLiteral("*"));
@@ -438,10 +462,10 @@ TEST_F(PruebaVentanaItinerarios, ElTestCortoSuspendidoLlevaAlCuestionarioDeGrado
     ASSERT_TRUE(Arrancar(c));
     TForm2& f = F();
     ItemsSiNo();
-    Puerta(&Tform0::LabelCuesEClick);
-    f.BotCuestio3Click();
+    Puerta(&Tform0::LabelCuesE);
+    Opcion(&TForm2::BotCuestio3);
     for (int i = 1; i <= 15; ++i) Pulsar(i);  // 4.3: fails
-    f.BotResCuesClick();
+    ClicEn(f.BotResCues);
     EXPECT_TRUE(f.ResultadosVisibles);
     EXPECT_TRUE(f.Gcuestio->isHidden());
     EXPECT_FALSE(f.ListresCues->isHidden());
@@ -455,7 +479,7 @@ TEST_F(PruebaVentanaItinerarios, ElTestCortoSuspendidoLlevaAlCuestionarioDeGrado
     EXPECT_EQ(f.BotContinuar->pos(), QPoint(185 + 80 + 10, 534 - 4));
     EXPECT_TRUE(f.PanelMenu->isHidden());
 
-    f.BotContinuarClick();
+    ClicEn(f.BotContinuar);
     EXPECT_TRUE(E().ModoCuestionarioGM);
     EXPECT_TRUE(ventanas().Ventana(IdVentana::Medio)->isVisible());
     EXPECT_TRUE(f.isVisible());  // the itineraries window stays beneath
@@ -472,31 +496,31 @@ TEST_F(PruebaVentanaItinerarios, ElAvisoDeLimiteUnaVezYElAprobadoSigueConTodo) {
     ASSERT_TRUE(Arrancar(c));
     TForm2& f = F();
     ItemsSiNo();
-    Puerta(&Tform0::LabelCuesEClick);
-    f.BotCuestio3Click();
+    Puerta(&Tform0::LabelCuesE);
+    Opcion(&TForm2::BotCuestio3);
     for (int i = 1; i <= 16; ++i) Pulsar(i);  // 4.6: the borderline texts
-    f.BotResCuesClick();
+    ClicEn(f.BotResCues);
     EXPECT_EQ(Lista(f.ListresCues).mid(3, 4), (QStringList{"T146", "T147", "T148", "T149"}));
     EXPECT_EQ(Lista(f.ListresCues).mid(11), (QStringList{"", ""}));
     EXPECT_FALSE(f.AvisoLimitePendiente);
     // Back to the grid and to the results: the borderline texts came once.
-    f.BotResCuesClick();
+    ClicEn(f.BotResCues);
     EXPECT_FALSE(f.Gcuestio->isHidden());
     EXPECT_TRUE(f.ListresCues->isHidden());
     EXPECT_EQ(f.BotResCues->text(), QStringLiteral("T45"));
-    f.BotResCuesClick();
+    ClicEn(f.BotResCues);
     EXPECT_EQ(Lista(f.ListresCues).mid(3, 2), (QStringList{"T150", "T151"}));
     EXPECT_EQ(Lista(f.ListresCues)[12], QStringLiteral("T202"));
     // Two more: 5.1 passes (no check group is weak: item 1 is yes).
-    f.BotResCuesClick();
+    ClicEn(f.BotResCues);
     Pulsar(17);
     Pulsar(18);
-    f.BotResCuesClick();
+    ClicEn(f.BotResCues);
     EXPECT_EQ(Lista(f.ListresCues).mid(3, 4), (QStringList{"T144", "", "", ""}));
     EXPECT_EQ(Lista(f.ListresCues)[12], QStringLiteral("T201"));
     EXPECT_TRUE(f.CortoAprobado);
 
-    f.BotContinuarClick();
+    ClicEn(f.BotContinuar);
     EXPECT_FALSE(f.ModoCorto);
     EXPECT_EQ(f.NumPreguntas, E().NumCuestion);
     EXPECT_EQ(f.Gcuestio->rowCount(), E().NumCuestion + 1);
@@ -517,16 +541,16 @@ TEST_F(PruebaVentanaItinerarios, DeLaPuerta9AlInformeGuardado) {
     TForm2& f = F();
     Enlace& e = E();
     ItemsSiNo();
-    Puerta(&Tform0::LabelCuesEClick);
-    f.botCuestioClick();
-    f.BotCuestio1Click();
+    Puerta(&Tform0::LabelCuesE);
+    ClicEn(f.botCuestio);
+    Opcion(&TForm2::BotCuestio1);
     EXPECT_FALSE(f.ModoCorto);
     EXPECT_EQ(f.Gcuestio->rowCount(), e.NumCuestion + 1);
     // The fixture's groups: every row holds items 1 and 36.
     Pulsar(1);
     Pulsar(36);
     for (int i = 2; i <= 20; ++i) Pulsar(i);
-    f.BotResCuesClick();
+    ClicEn(f.BotResCues);
     ASSERT_TRUE(f.ResultadosCompletosVisibles);
     EXPECT_FALSE(f.ImpResul->isHidden());
     EXPECT_FALSE(f.grabar->isHidden());
@@ -554,7 +578,7 @@ TEST_F(PruebaVentanaItinerarios, DeLaPuerta9AlInformeGuardado) {
     EXPECT_TRUE(f.LabelAviso->isHidden());
 
     // The titles panel of the ranked itinerary 2 (line 18), and its print.
-    f.ListresCuesClick(17);
+    ClicFila(f.ListresCues, 17);
     EXPECT_FALSE(f.PanelCar->isHidden());
     EXPECT_EQ(Lista(f.ListCar), (QStringList{"   Itinerario 2 de bachillerato", "", "- T80", "", "- T84 T46",
                                              "Grado en Historia"}));
@@ -589,7 +613,7 @@ TEST_F(PruebaVentanaItinerarios, DeLaPuerta9AlInformeGuardado) {
     dialogos.PonerSiguienteNombre(QStringLiteral(" Ana Peña "));
     dialogos.PonerSiguienteImpresion(true);
     pagina = plataforma::PaginaGrabada();
-    f.ImpResulClick();
+    ClicEn(f.ImpResul);
     EXPECT_EQ(dialogos.avisos.size(), 2);
     EXPECT_EQ(ventanas().Aviso()->LabelNombre->text(), QStringLiteral("T339"));
     EXPECT_EQ(e.NombreAlumno, QStringLiteral("Ana Peña"));
@@ -620,7 +644,7 @@ TEST_F(PruebaVentanaItinerarios, DeLaPuerta9AlInformeGuardado) {
         ASSERT_TRUE(viejo.open(QIODevice::WriteOnly));
         viejo.write("informe anterior\r\n");
     }
-    f.grabarClick();  // no path queued: the dialog is cancelled
+    ClicEn(f.grabar);  // no path queued: the dialog is cancelled
     ASSERT_EQ(dialogos.guardados.size(), 1);
     EXPECT_EQ(dialogos.guardados[0].nombre, QStringLiteral("Ana Peña.TXT"));
     EXPECT_EQ(dialogos.guardados[0].extension, QStringLiteral("TXT"));
@@ -629,7 +653,7 @@ TEST_F(PruebaVentanaItinerarios, DeLaPuerta9AlInformeGuardado) {
     // A path that cannot be written: reported, nothing touched.
     mensajes.textos.clear();
     dialogos.PonerSiguienteRuta(dir.filePath(QStringLiteral("no/existe/Ana.TXT")));
-    f.grabarClick();
+    ClicEn(f.grabar);
     ASSERT_EQ(mensajes.textos.size(), 1);
     EXPECT_TRUE(mensajes.textos[0].contains(QStringLiteral("no/existe/Ana.TXT")));
     EXPECT_TRUE(f.UltimoFichero.isEmpty());
@@ -639,7 +663,7 @@ TEST_F(PruebaVentanaItinerarios, DeLaPuerta9AlInformeGuardado) {
     e.PasoAyuda = 0;
     e.PasoAyuda2 = 0;
     dialogos.PonerSiguienteRuta(ruta);
-    f.grabarClick();
+    ClicEn(f.grabar);
     EXPECT_EQ(f.UltimoFichero, ruta);
     QByteArray esperado = QByteArray("Ana Pe\xC3\xB1" "a\r\n\r\n");
     for (const QString& l : lista) esperado += l.toUtf8() + "\r\n";
@@ -657,12 +681,12 @@ TEST_F(PruebaVentanaItinerarios, DeLaPuerta9AlInformeGuardado) {
     EXPECT_EQ(dialogos.sinRespuesta, 1);  // only the cancelled save dialog
 
     // Ending the questionnaire; the next start asks whether to start again.
-    f.acabarCuesClick();
+    ClicEn(f.AcabarCues);
     EXPECT_TRUE(f.CuestionarioAcabado);
     EXPECT_TRUE(f.PanelCuestio->isHidden());
     EXPECT_FALSE(f.PanelMenu->isHidden());
     dialogos.PonerSiguienteAviso(plataforma::RespuestaSi);
-    f.BotCuestio3Click();
+    Opcion(&TForm2::BotCuestio3);
     EXPECT_EQ(ventanas().Aviso()->LabelNombre->text(), QStringLiteral("T329"));
     EXPECT_TRUE(e.NombreAlumno.isEmpty());
     EXPECT_TRUE(f.AvisoLimitePendiente);
@@ -853,12 +877,12 @@ TEST_F(PruebaVentanaItinerarios, NoEmpezarDeNuevoConvierteElTestEnCuestionarioCo
     CarpetaPrueba c;
     ASSERT_TRUE(Arrancar(c));
     TForm2& f = F();
-    Puerta(&Tform0::LabelCuesEClick);
-    f.BotCuestio3Click();
+    Puerta(&Tform0::LabelCuesE);
+    Opcion(&TForm2::BotCuestio3);
     Pulsar(2);
-    f.acabarCuesClick();
+    ClicEn(f.AcabarCues);
     dialogos.PonerSiguienteAviso(plataforma::RespuestaNo);
-    f.BotCuestio3Click();
+    Opcion(&TForm2::BotCuestio3);
     EXPECT_FALSE(f.ModoCorto);
     EXPECT_EQ(f.NumPreguntas, E().NumCuestion);
     EXPECT_EQ(f.Gcuestio->rowCount(), E().NumCuestion + 1);
@@ -867,7 +891,7 @@ TEST_F(PruebaVentanaItinerarios, NoEmpezarDeNuevoConvierteElTestEnCuestionarioCo
     EXPECT_EQ(Celda(40, 0), QStringLiteral("Pregunta número 40"));
     Pulsar(40);
     EXPECT_FALSE(Celda(40, 1).isEmpty());
-    f.BotResCuesClick();
+    ClicEn(f.BotResCues);
     EXPECT_TRUE(f.ResultadosCompletosVisibles);
 }
 
@@ -875,15 +899,17 @@ TEST_F(PruebaVentanaItinerarios, ElMenuAbreElCuestionarioDeGradoMedioYElDiagrama
     CarpetaPrueba c;
     ASSERT_TRUE(Arrancar(c));
     TForm2& f = F();
-    Puerta(&Tform0::LabelCuesEClick);
+    Puerta(&Tform0::LabelCuesE);
     E().NombreAlumno = QStringLiteral("Ana");
-    f.BotCuestio2Click();
+    Opcion(&TForm2::BotCuestio2);
     EXPECT_TRUE(E().NombreAlumno.isEmpty());
     EXPECT_TRUE(E().ModoCuestionarioGM);
     EXPECT_FALSE(f.isVisible());
     EXPECT_TRUE(ventanas().Ventana(IdVentana::Medio)->isVisible());
-    Puerta(&Tform0::LabelItiClick);
-    f.BotLOMCEClick();
+    // Left, so that the corridor is the window on screen again.
+    ventanas().Ocultar(IdVentana::Medio);
+    Puerta(&Tform0::LabelIti);
+    ClicEn(f.BotLOMCE);
     EXPECT_FALSE(f.isVisible());
     EXPECT_TRUE(ventanas().Ventana(IdVentana::Sistema)->isVisible());
 }
@@ -892,7 +918,7 @@ TEST_F(PruebaVentanaItinerarios, LaPreguntaDeSalir) {
     CarpetaPrueba c;
     ASSERT_TRUE(Arrancar(c));
     TForm2& f = F();
-    Puerta(&Tform0::LabelCuesEClick);
+    Puerta(&Tform0::LabelCuesE);
     f.MostrarAyuda(31);
     // A name queued for the notice window waits for a question that shows the entry.
     dialogos.PonerSiguienteNombre(QStringLiteral("Ana"));
@@ -929,7 +955,7 @@ TEST_F(PruebaVentanaItinerarios, LosResultadosImpresosEnPdf) {
 
     comun::ImpresoraPdf pdf;
     dialogos.PonerSiguienteImpresion(true);
-    f.ImpResulClick();
+    ClicEn(f.ImpResul);
     pdf.Terminar();
     ASSERT_EQ(dialogos.impresiones.size(), 1);
     EXPECT_EQ(dialogos.impresiones[0], &pdf.impresora());

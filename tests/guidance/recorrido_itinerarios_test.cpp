@@ -1,0 +1,97 @@
+// Doors 3 and 9 on the program started on the sample folder, walked by real
+// clicks at points on screen: from the corridor's door labels to the section's
+// first content (the school-system diagram from the itineraries menu; the
+// questionnaire's items and an answer) and back to the corridor.
+#include "comun/programa_prueba.h"
+#include "comun/raton.h"
+
+#include "core/principal.h"
+#include "core/ventanas.h"
+#include "guidance/itinerarios.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class RecorridoItinerarios : public ProgramaMuestra {
+protected:
+    static TForm2& F() { return V<TForm2>(IdVentana::Itinerarios); }
+
+    // The pupil clicks a control where it stands on screen.
+    static void ClicEn(QWidget* w, QPoint local = QPoint(-1, -1)) { raton::ClicEnControl(w, local); }
+    // A door of the corridor, clicked, its climb and zoom run to their end.
+    static void Puerta(QLabel* Tform0::*etiqueta) {
+        Tform0& f = Principal();
+        f.show();
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        ClicEn(f.*etiqueta);
+        ASSERT_TRUE(f.TimerPuerta->isActive());
+        TerminarPuerta();
+        ASSERT_TRUE(F().isVisible());
+        ASSERT_FALSE(f.isVisible());
+    }
+};
+
+TEST_F(RecorridoItinerarios, Puerta3AlDiagramaDelSistemaYVuelta) {
+    Puerta(&Tform0::LabelIti);
+    TForm2& f = F();
+    EXPECT_TRUE(f.botCuestio->isHidden());
+    ClicEn(f.BotLOMCE);
+    QWidget* sistema = ventanas().Ventana(IdVentana::Sistema);
+    ASSERT_NE(sistema, nullptr);
+    EXPECT_TRUE(sistema->isVisible());
+    EXPECT_FALSE(f.isVisible());
+    // The diagram's window goes back to the corridor.
+    QTest::keyClick(sistema, Qt::Key_Escape);
+    EXPECT_FALSE(sistema->isVisible());
+    EXPECT_TRUE(Principal().isVisible());
+
+    // The door again, and the menu's leave button back to the corridor.
+    Puerta(&Tform0::LabelIti);
+    ClicEn(f.BitAcabarLogse);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_TRUE(Principal().isVisible());
+    EXPECT_TRUE(mensajes.textos.isEmpty()) << mensajes.textos.join(QStringLiteral(" | ")).toStdString();
+}
+
+TEST_F(RecorridoItinerarios, Puerta9AlCuestionarioUnaRespuestaYVuelta) {
+    Puerta(&Tform0::LabelCuesE);
+    TForm2& f = F();
+    EXPECT_TRUE(f.BotLOMCE->isHidden());
+    ClicEn(f.botCuestio);
+    ASSERT_TRUE(f.PanelMenu2->isVisible());
+    ClicEn(f.BotCuestio1);
+    ASSERT_TRUE(f.PanelCuestio->isVisible());
+    EXPECT_FALSE(f.ModoCorto);
+    ASSERT_EQ(f.Gcuestio->rowCount(), E().NumCuestion + 1);
+    // The first item, as the sample words it, and no answer yet.
+    ASSERT_NE(f.Gcuestio->item(1, 0), nullptr);
+    EXPECT_FALSE(f.Gcuestio->item(1, 0)->text().trimmed().isEmpty());
+    auto respuesta = [&f] {
+        const QTableWidgetItem* i = f.Gcuestio->item(1, 1);
+        return i ? i->text() : QString();
+    };
+    EXPECT_TRUE(respuesta().trimmed().isEmpty());
+
+    // A click on the item answers it.
+    ClicEn(f.Gcuestio->viewport(), f.Gcuestio->visualRect(f.Gcuestio->model()->index(1, 0)).center());
+    EXPECT_FALSE(respuesta().trimmed().isEmpty());
+    EXPECT_NE(f.Preguntas.Respuestas[1], 0);
+
+    // Leaving the questionnaire gives the menu back; its leave button the corridor.
+    ClicEn(f.AcabarCues);
+    EXPECT_FALSE(f.PanelCuestio->isVisible());
+    ClicEn(f.BitAcabarLogse);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_TRUE(Principal().isVisible());
+    EXPECT_TRUE(mensajes.textos.isEmpty()) << mensajes.textos.join(QStringLiteral(" | ")).toStdString();
+}
+
+}  // namespace
