@@ -128,7 +128,7 @@ ImpresionTabla ImpresionMaster(const Enlace& e, const QStringList& lineas) {
     t.lineas << e.Texto(551);
     for (const QString& l : lineas) {
         const bool cabecera = l.startsWith(QLatin1Char('-'));
-        for (const QString& trozo : PartirEnRenglones(QuitarBlancosFinales(l), TablaImpresion::capacidad)) {
+        for (const QString& trozo : PartirRenglonesMaster(QuitarBlancosFinales(l), TablaImpresion::capacidad)) {
             if (t.lineas.size() > TablaImpresion::hasta) return t;
             if (cabecera && static_cast<int>(t.negrita.size()) < TablaNegrita::hasta)
                 t.negrita.push_back(static_cast<int>(t.lineas.size()));
@@ -138,7 +138,7 @@ ImpresionTabla ImpresionMaster(const Enlace& e, const QStringList& lineas) {
     return t;
 }
 
-QStringList PartirEnRenglones(const QString& linea, int bytes) {
+QStringList PartirRenglonesMaster(const QString& linea, int bytes) {
     QStringList trozos;
     QString resto = linea;
     while (BytesUtf8(resto) > bytes) {

@@ -78,4 +78,4 @@ ImpresionTabla ImpresionMaster(const Enlace& e, const QStringList& lineas);
 // A line cut into pieces of at most `bytes` bytes of UTF-8, at a blank where
 // there is one in the piece (the blank is dropped), else inside the word, never
 // inside a character. An empty line gives one empty piece.
-QStringList PartirEnRenglones(const QString& linea, int bytes);
+QStringList PartirRenglonesMaster(const QString& linea, int bytes);

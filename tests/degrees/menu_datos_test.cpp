@@ -279,7 +279,7 @@ TEST(MenuRenglones, PiecesOfALine) {
         {"ñññ", 3, {QStringLiteral("ñ"), QStringLiteral("ñ"), QStringLiteral("ñ")}},  // two bytes each
         {"ñ", 1, {QStringLiteral("ñ")}},  // a character wider than a piece is never split
     };
-    for (const auto& c : casos) EXPECT_EQ(PartirEnRenglones(QString::fromUtf8(c.linea), c.bytes), c.trozos) << c.linea;
+    for (const auto& c : casos) EXPECT_EQ(PartirRenglonesMaster(QString::fromUtf8(c.linea), c.bytes), c.trozos) << c.linea;
 }
 
 // --- web addresses ------------------------------------------------------------------------
