@@ -27,4 +27,6 @@ QUrl WebDeLugar(const QString& direccion) {
     return url;
 }
 
+QUrl PaginaCertificados() { return Pagina(kSitioTodoFP, kRutaCertificados, nullptr); }
+
 }  // namespace direcciones

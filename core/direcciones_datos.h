@@ -40,6 +40,13 @@ inline constexpr char kRutaNoReglados[] = "/centros/centros-estudios-no-reglados
 // "www.": this is put before it.
 inline constexpr char kPrefijoWebLugar[] = "http://www.";
 
+// The ministry's vocational-training site, and its page about professional certificates.
+inline constexpr char kSitioTodoFP[] = "https://www.todofp.es";
+inline constexpr char kRutaCertificados[] = "/que-estudiar/certificados-profesionalidad.html";
+
+// The page about professional certificates.
+QUrl PaginaCertificados();
+
 // The address of document `nombre` under `ruta` of the program's web site; the
 // name is percent-encoded (blanks, accents, "#", "?" ... cannot change the path).
 QUrl DocumentoDelSitio(const char* ruta, const QString& nombre);

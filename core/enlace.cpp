@@ -454,6 +454,9 @@ void Enlace::LiberarDatos() {
     TablaCarrenue.liberar();
     TablaCuesGM.liberar();
     TablaCertificah.liberar();
+    CodigosArea.liberar();
+    NombresArea.liberar();
+    LeyendaCertificados.liberar();
     TablaInforma.liberar();
     TablaMaterias.liberar();
     LineaFamiliaFP.liberar();

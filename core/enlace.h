@@ -510,6 +510,11 @@ public:
     int NumCertifica = 0;
     TTablaCertificah TablaCertificah;
     int NumCertificah = 0;
+    // The certificates' nine areas (their group letters and names) and the legend of
+    // requirement codes, split off the first nine lines of the two files.
+    TablaTexto<1, 9, 8> CodigosArea;
+    TablaTexto<1, 9, 60> NombresArea;
+    TablaTexto<1, 9, 30> LeyendaCertificados;
     TablaLineas TablaCualidad;
     int NumCualidad = 0;
     TablaLineas TablaInteres;

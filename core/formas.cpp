@@ -3,6 +3,7 @@
 #include "platform/botondegradado.h"
 
 #include <QPalette>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -35,4 +36,11 @@ BotonDegradado* BotonComun(QWidget* padre, const char* nombre, const QRect& luga
     b->setObjectName(QString::fromLatin1(nombre));
     b->setGeometry(lugar);
     return b;
+}
+
+QTimer* Temporizador(QObject* padre, const char* nombre, int intervalo) {
+    auto* t = new QTimer(padre);
+    t->setObjectName(QString::fromLatin1(nombre));
+    t->setInterval(intervalo);
+    return t;
 }

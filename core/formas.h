@@ -9,6 +9,7 @@
 #include <QWidget>
 
 class BotonDegradado;
+class QTimer;
 
 // A control of class W, child of `padre`, named (objectName) as the window's
 // member that holds it, at `lugar` when one is given.
@@ -19,6 +20,10 @@ W* Control(QWidget* padre, const char* nombre, const QRect& lugar = QRect()) {
     if (lugar.isValid()) w->setGeometry(lugar);
     return w;
 }
+
+// A timer of the window, named (objectName) as the member that holds it, ticking
+// every `intervalo` milliseconds once started.
+QTimer* Temporizador(QObject* padre, const char* nombre, int intervalo);
 
 // A gradient button (its look is given by the window's restyling).
 BotonDegradado* BotonComun(QWidget* padre, const char* nombre, const QRect& lugar);

@@ -1,0 +1,293 @@
+// The certificates window in the whole program: the main window's leave-school
+// sign, the help girl and the sliding title bands, an area, the certificates of
+// the group under the mouse fixed by a click, a certificate's panel, the group
+// printed to PDF, the web page, Back and the close box. Every click and pointer
+// move is a real mouse event at a point on screen.
+#include "comun/carpeta_prueba.h"
+#include "comun/pdf_prueba.h"
+#include "comun/programa_prueba.h"
+#include "comun/raton.h"
+
+#include "core/direcciones_datos.h"
+#include "core/enlace.h"
+#include "core/principal.h"
+#include "core/ventanas.h"
+#include "platform/botondegradado.h"
+#include "vocational/certifiU.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList Filas(const QListWidget* l) {
+    QStringList r;
+    for (int i = 0; i < l->count(); ++i) r << l->item(i)->text();
+    return r;
+}
+QList<int> Elegidas(const QListWidget* l) {
+    QList<int> r;
+    for (int i = 0; i < l->count(); ++i)
+        if (l->item(i)->isSelected()) r << i;
+    return r;
+}
+
+// Shared steps of both fixtures.
+class Pasos {
+protected:
+    static TCertifica& C() { return *ventanas().Ventana<TCertifica>(IdVentana::Certificados); }
+
+    // The leave-school sign of the main window, clicked.
+    static void PorElCartel() {
+        Tform0& f = *ventanas().Ventana<Tform0>(IdVentana::Principal);
+        f.show();
+        QCoreApplication::processEvents();
+        ASSERT_NE(raton::Clic(f.LabelDejar), nullptr);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(C().isVisible());
+        C().activateWindow();
+        QCoreApplication::processEvents();
+    }
+    static void ClicEn(QWidget* w, QPoint local = QPoint(-1, -1)) {
+        ASSERT_TRUE(w->isVisible()) << w->objectName().toStdString();
+        ASSERT_NE(raton::Clic(w, local), nullptr) << w->objectName().toStdString();
+    }
+    static QPoint Centro(QListWidget* l, int fila) { return l->visualItemRect(l->item(fila)).center(); }
+    static void ClicFila(QListWidget* l, int fila) {
+        ASSERT_LT(fila, l->count()) << l->objectName().toStdString();
+        ClicEn(l->viewport(), Centro(l, fila));
+    }
+    static void MoverFila(QListWidget* l, int fila) {
+        ASSERT_LT(fila, l->count()) << l->objectName().toStdString();
+        ASSERT_EQ(raton::Mover(l->viewport(), Centro(l, fila)), l->viewport()) << l->objectName().toStdString();
+    }
+    static void ClicBajo(QListWidget* l) {
+        const QRect ultima = l->visualItemRect(l->item(l->count() - 1));
+        ClicEn(l->viewport(), QPoint(ultima.center().x(), ultima.bottom() + 6));
+    }
+};
+
+class CertificadosMuestra : public ProgramaMuestra, protected Pasos {};
+
+class CertificadosFixtura : public comun::ProgramaPrueba, protected Pasos {
+protected:
+    void SetUp() override { ASSERT_TRUE(Arrancar(c)); }
+    CarpetaPrueba c;
+};
+
+}  // namespace
+
+TEST_F(CertificadosMuestra, DelCartelAUnGrupoImpresoEnPdfYVuelta) {
+    const QString falta = comun::FaltaPoppler();
+    if (!falta.isEmpty()) GTEST_SKIP() << falta.toStdString();
+    PorElCartel();
+    TCertifica& f = C();
+    EXPECT_FALSE(ventanas().Ventana(IdVentana::Principal)->isVisible());
+    ASSERT_EQ(f.ListSelFp->count(), 9);
+    EXPECT_EQ(f.ListSelFp->item(0)->text(), QStringLiteral("Agricultura, mar y medio ambiente"));
+    EXPECT_EQ(f.windowTitle(), E().Texto(338) + QStringLiteral("  ") + E().NombreCentro);
+
+    // The hover highlight follows the pointer over the areas.
+    MoverFila(f.ListSelFp, 3);
+    EXPECT_EQ(Elegidas(f.ListSelFp), QList<int>{3});
+    MoverFila(f.ListSelFp, 0);
+    EXPECT_EQ(Elegidas(f.ListSelFp), QList<int>{0});
+
+    // Area 1: the groups of its letters 3, J, M.
+    ClicFila(f.ListSelFp, 0);
+    EXPECT_FALSE(f.ListSelFp->isVisible());
+    ASSERT_TRUE(f.ListTitFP->isVisible());
+    EXPECT_EQ(Filas(f.ListTitFP), (QStringList{QStringLiteral("-Agraria"), QStringLiteral("-Marítimo-pesquera"),
+                                               QStringLiteral("-Seguridad y medio ambiente")}));
+    EXPECT_FALSE(f.BotImprimir->isVisible());
+
+    // The pointer over a group shows its certificates level with the row.
+    MoverFila(f.ListTitFP, 1);
+    ASSERT_TRUE(f.ListFPExpli->isVisible());
+    EXPECT_TRUE(Filas(f.ListFPExpli).contains(QStringLiteral("Pesca local")));
+    MoverFila(f.ListTitFP, 0);
+    const QStringList agraria = Filas(f.ListFPExpli);
+    EXPECT_TRUE(agraria.contains(QStringLiteral("Actividades auxiliares en agricultura")));
+    EXPECT_FALSE(agraria.contains(QStringLiteral("Pesca local")));
+    EXPECT_EQ(f.ListFPExpli->y(), f.ListTitFP->y() + f.ListTitFP->viewport()->y() +
+                                      f.ListTitFP->visualItemRect(f.ListTitFP->item(0)).top());
+    EXPECT_LT(f.PanelSelTit2->y(), f.ListFPExpli->y());
+
+    // A click fixes them: another group under the pointer changes nothing.
+    ClicFila(f.ListTitFP, 0);
+    EXPECT_TRUE(E().SeleccionFijada);
+    EXPECT_TRUE(f.BotImprimir->isVisible());
+    MoverFila(f.ListTitFP, 2);
+    EXPECT_EQ(Filas(f.ListFPExpli), agraria);
+    EXPECT_EQ(Elegidas(f.ListTitFP), QList<int>{0});
+
+    // A certificate: its requirements, hours and description.
+    const int jardines = static_cast<int>(agraria.indexOf(QStringLiteral("Instalación y mantenimiento de jardines y zonas verdes")));
+    ASSERT_GE(jardines, 0);
+    ClicFila(f.ListFPExpli, jardines);
+    ASSERT_TRUE(f.PanelResul->isVisible());
+    EXPECT_EQ(f.LabelTitulo->text(), QStringLiteral("Instalación y mantenimiento de jardines y zonas verdes"));
+    EXPECT_EQ(f.LabelRequisitos->text(), QStringLiteral("Graduado en ESO\nCertificado de nivel 2\nCert. nivel 1 misma área"));
+    EXPECT_EQ(f.LabelHoras->text(), QStringLiteral("470"));
+    EXPECT_TRUE(f.LabelDes->text().startsWith(QStringLiteral("AGAO0208.")));
+    EXPECT_FALSE(E().SeleccionFijada);
+
+    // The group printed on a real PDF.
+    comun::ImpresoraPdf pdf;
+    dialogos.PonerSiguienteImpresion(true);
+    ClicEn(f.BotImprimir);
+    pdf.Terminar();
+    ASSERT_EQ(dialogos.impresiones.size(), 1);
+    const QString texto = pdf.Texto().join(QLatin1Char('\f'));
+    for (const QString& esperado : {QStringLiteral("Certificados de profesionalidad"), QStringLiteral("Familia:"),
+                                    QStringLiteral("-Agraria"), QStringLiteral("Actividades auxiliares en agricultura"),
+                                    QStringLiteral("Horas de formación: 470"), QStringLiteral("Cert. nivel 1 misma área")})
+        EXPECT_TRUE(texto.contains(esperado)) << esperado.toStdString() << "\n" << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("Pesca local")));
+    EXPECT_EQ(E().NumNegrita, 0);  // emptied by the print
+
+    // The public page about certificates.
+    ClicEn(f.BotInternet);
+    ASSERT_EQ(abridor.abiertas.size(), 1);
+    EXPECT_EQ(abridor.abiertas[0], direcciones::PaginaCertificados());
+    EXPECT_EQ(abridor.abiertas[0].toString(),
+              QStringLiteral("https://www.todofp.es/que-estudiar/certificados-profesionalidad.html"));
+
+    // Back: the areas again, nothing left to print; the certificate's panel stays.
+    ClicEn(f.BotRetrocederFP);
+    EXPECT_TRUE(f.ListSelFp->isVisible());
+    EXPECT_FALSE(f.ListTitFP->isVisible());
+    EXPECT_FALSE(f.BotImprimir->isVisible());
+    EXPECT_TRUE(f.PanelResul->isVisible());
+    f.BotImprimirClick();  // even called, it prints nothing
+    EXPECT_EQ(dialogos.impresiones.size(), 1);
+    // Back again: the main window.
+    ClicEn(f.BotRetrocederFP);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_TRUE(ventanas().Ventana(IdVentana::Principal)->isVisible());
+}
+
+TEST_F(CertificadosFixtura, LaChicaEscribeSieteLineasYLuegoEntranLasBandas) {
+    TCertifica& f = C();
+    EXPECT_EQ(f.TimerAyuda->interval(), 300);
+    EXPECT_EQ(f.TimerAyu->interval(), 50);
+    // The test gives the ticks itself: the real timers never fire in between.
+    f.TimerAyuda->setInterval(3600000);
+    f.TimerAyu->setInterval(3600000);
+    PorElCartel();
+    ASSERT_TRUE(f.TimerAyuda->isActive());
+    for (QLabel* l : f.LabelAyu) EXPECT_TRUE(l->text().isEmpty());
+    EXPECT_EQ(f.LabelTit1->x(), f.PanelSelTit0->width());
+    for (int s = 1; s <= 7; ++s) {
+        f.TimerAyudaTimer();
+        EXPECT_EQ(f.LabelAyu[s - 1]->text(), QStringLiteral("T%1").arg(561 + s));
+        if (s < 7) EXPECT_TRUE(f.LabelAyu[s]->text().isEmpty()) << s;
+    }
+    EXPECT_FALSE(f.chica->pixmap().isNull());
+    for (int s = 8; s <= 14; ++s) f.TimerAyudaTimer();
+    EXPECT_TRUE(f.TimerAyuda->isActive());  // the pause
+    EXPECT_FALSE(f.TimerAyu->isActive());
+    f.TimerAyudaTimer();
+    EXPECT_FALSE(f.TimerAyuda->isActive());
+    ASSERT_TRUE(f.TimerAyu->isActive());
+    // The area band slides left by 4 and stops at 30.
+    const int antes = f.LabelTit1->x();
+    f.TimerAyuTimer();
+    EXPECT_EQ(f.LabelTit1->x(), antes - 4);
+    for (int k = 0; k < 200; ++k) f.TimerAyuTimer();
+    EXPECT_LE(f.LabelTit1->x(), 30);
+    EXPECT_GT(f.LabelTit1->x(), 26);
+    EXPECT_TRUE(f.TimerAyu->isActive());  // the certificates' band is not shown yet
+
+    // With a group under the pointer the certificates' band slides in and the timer ends.
+    ClicFila(f.ListSelFp, 0);
+    MoverFila(f.ListTitFP, 0);
+    ASSERT_TRUE(f.PanelSelTit2->isVisible());
+    for (int k = 0; k < 400 && f.TimerAyu->isActive(); ++k) f.TimerAyuTimer();
+    EXPECT_FALSE(f.TimerAyu->isActive());
+    EXPECT_LT(f.LabelTit3->x(), 81);
+
+    // Back to the main window and in again: the lines are emptied and typed anew
+    // from the first.
+    ClicEn(f.BotRetrocederFP);
+    ClicEn(f.BotRetrocederFP);
+    ASSERT_FALSE(f.isVisible());
+    PorElCartel();
+    for (QLabel* l : f.LabelAyu) EXPECT_TRUE(l->text().isEmpty());
+    EXPECT_TRUE(f.TimerAyuda->isActive());
+    f.TimerAyudaTimer();
+    EXPECT_EQ(f.LabelAyu[0]->text(), QStringLiteral("T562"));
+}
+
+TEST_F(CertificadosFixtura, SinFilaNoPasaNadaYTrasVolverElRatonSigueResaltando) {
+    PorElCartel();
+    TCertifica& f = C();
+    // A click under the last area row chooses nothing.
+    ClicBajo(f.ListSelFp);
+    EXPECT_TRUE(f.ListSelFp->isVisible());
+    EXPECT_EQ(f.AreaElegida(), 0);
+    // Area 2 has no group.
+    ClicFila(f.ListSelFp, 1);
+    EXPECT_EQ(f.ListTitFP->count(), 0);
+    ClicEn(f.ListTitFP->viewport(), QPoint(20, 10));
+    EXPECT_FALSE(f.BotImprimir->isVisible());
+    EXPECT_FALSE(E().SeleccionFijada);
+    ClicEn(f.BotRetrocederFP);
+
+    // Area 1, its group fixed by a click, a click under the certificates.
+    ClicFila(f.ListSelFp, 0);
+    EXPECT_EQ(Filas(f.ListTitFP), QStringList{QStringLiteral("-Agricultura")});
+    ClicFila(f.ListTitFP, 0);  // a click on a group not yet shown shows it and fixes it
+    EXPECT_TRUE(E().SeleccionFijada);
+    EXPECT_EQ(Filas(f.ListFPExpli), (QStringList{QStringLiteral("Jardinería"), QStringLiteral("Viveros")}));
+    ClicBajo(f.ListFPExpli);
+    EXPECT_FALSE(f.PanelResul->isVisible());
+    EXPECT_EQ(f.CertificadoElegido(), 0);
+    // The second click frees the group.
+    ClicFila(f.ListTitFP, 0);
+    EXPECT_FALSE(E().SeleccionFijada);
+    ClicFila(f.ListTitFP, 0);
+    EXPECT_TRUE(E().SeleccionFijada);
+
+    // Back with the group fixed: the areas' hover highlight moves again.
+    ClicEn(f.BotRetrocederFP);
+    EXPECT_FALSE(E().SeleccionFijada);
+    MoverFila(f.ListSelFp, 4);
+    EXPECT_EQ(Elegidas(f.ListSelFp), QList<int>{4});
+    // A print after Back finds nothing to print.
+    f.BotImprimirClick();
+    EXPECT_TRUE(dialogos.impresiones.isEmpty());
+}
+
+TEST_F(CertificadosFixtura, LaCajaDeCierreYEscVuelvenAlPrincipalAunDesdeElAsistente) {
+    PorElCartel();
+    TCertifica& f = C();
+    ClicFila(f.ListSelFp, 0);
+    MoverFila(f.ListTitFP, 0);
+    ClicFila(f.ListFPExpli, 1);
+    E().ModoAsistente = true;
+    f.close();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_TRUE(ventanas().Ventana(IdVentana::Principal)->isVisible());
+    EXPECT_FALSE(ventanas().Ventana(IdVentana::Asistente)->isVisible());
+    EXPECT_FALSE(f.TimerAyuda->isActive());
+    EXPECT_FALSE(f.TimerAyu->isActive());
+    // One Back step was taken: the areas show at the next visit.
+    EXPECT_FALSE(f.ListSelFp->isHidden());
+    EXPECT_TRUE(f.ListTitFP->isHidden());
+
+    E().ModoAsistente = false;
+    PorElCartel();
+    QTest::keyClick(&f, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_TRUE(ventanas().Ventana(IdVentana::Principal)->isVisible());
+    EXPECT_TRUE(mensajes.textos.isEmpty()) << mensajes.textos.join(QStringLiteral(" | ")).toStdString();
+}
