@@ -115,6 +115,14 @@ void PonerFondo(QLabel* etiqueta) {
 
 VentanaBase::VentanaBase(QWidget* padre) : QWidget(padre) {}
 
+QWidget* VentanaBase::ContenidoDisenado(const QString& nombreObjeto, int ancho, int alto) {
+    auto* contenido = new QWidget;
+    contenido->setObjectName(QStringLiteral("contenido"));
+    CrearContenido(contenido);
+    Disenar(nombreObjeto, ancho, alto);
+    return contenido;
+}
+
 void VentanaBase::CrearContenido(QWidget* contenido) {
     auto* capas = new QVBoxLayout(this);
     capas->setContentsMargins(0, 0, 0, 0);

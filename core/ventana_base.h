@@ -95,6 +95,9 @@ protected:
     // A client area of the design size that scrolls on a low screen: `contenido`
     // goes into a frameless scroll area (desplazamiento) that fills the window.
     void CrearContenido(QWidget* contenido);
+    // A new client area named "contenido" (CrearContenido), then the window's name
+    // and design size (Disenar); returns the client area.
+    QWidget* ContenidoDisenado(const QString& nombreObjeto, int ancho, int alto);
     // Sizes and centres the window again (after its frame changed).
     bool AjustarAPantalla();
     void PonerCierre(Cierre cierre) { cierre_ = cierre; }

@@ -47,10 +47,7 @@ TCertifica::TCertifica(QWidget* parent) : VentanaBase(parent) { FormCreate(); }
 
 void TCertifica::FormCreate() {
     Enlace& e = Enlace::actual();
-    contenido_ = new QWidget;
-    contenido_->setObjectName(QStringLiteral("contenido"));
-    CrearContenido(contenido_);
-    Disenar(QStringLiteral("Certifica"), e.AnchoVentana, e.AltoVentana);
+    contenido_ = ContenidoDisenado(QStringLiteral("Certifica"), e.AnchoVentana, e.AltoVentana);
     iconos_ = dibujos::IconosFamilias();
 
     QWidget* c = contenido_;

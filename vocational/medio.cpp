@@ -15,13 +15,6 @@
 
 namespace {
 QString T(int n, int capacidad) { return CortarBytes(Enlace::actual().Texto(n), capacidad); }
-
-QTimer* Temporizador(QObject* padre, const char* nombre, int ms) {
-    auto* t = new QTimer(padre);
-    t->setObjectName(QString::fromLatin1(nombre));
-    t->setInterval(ms);
-    return t;
-}
 }  // namespace
 
 TForm3::TForm3(QWidget* parent) : PantallaFP(Nivel::Medio, parent) {

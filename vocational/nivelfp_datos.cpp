@@ -226,6 +226,10 @@ VistaDetalle DetalleGS(const Enlace& e, int titulo, int modo) {
     return v;
 }
 
+QStringList LineasInforma(const Enlace& e, const QString& seccion, int ancho) {
+    return LineasSeccion(e, seccion, ancho);
+}
+
 void AnadirImpresion(Enlace& e, const QStringList& lineas, int& contador) {
     for (const QString& l : lineas) Anadir(e, contador, l);
 }

@@ -103,6 +103,10 @@ void AnadirAsignaturasGM(Enlace& e, int titulo, int& contador);
 // Higher level: the lines of DetalleTituloGS for mode 2 (requirements), 3
 // (subjects and professions) and 4 (further studies); mode 1 has no lines.
 VistaDetalle DetalleGS(const Enlace& e, int titulo, int modo);
+// The informative lines of section `seccion` (their first two characters), in
+// file order, each from its column 3, at most `ancho` characters.
+QStringList LineasInforma(const Enlace& e, const QString& seccion, int ancho);
+
 // Appends lines to ListaImpresion after *contador, each cut to 65 bytes.
 void AnadirImpresion(Enlace& e, const QStringList& lineas, int& contador);
 

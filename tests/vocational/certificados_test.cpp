@@ -4,6 +4,7 @@
 // printed to PDF, the web page, Back and the close box. Every click and pointer
 // move is a real mouse event at a point on screen.
 #include "comun/carpeta_prueba.h"
+#include "comun/listas_prueba.h"
 #include "comun/pdf_prueba.h"
 #include "comun/programa_prueba.h"
 #include "comun/raton.h"
@@ -26,11 +27,12 @@
 
 namespace {
 
-QStringList Filas(const QListWidget* l) {
-    QStringList r;
-    for (int i = 0; i < l->count(); ++i) r << l->item(i)->text();
-    return r;
-}
+using listas::ClicBajo;
+using listas::ClicEn;
+using listas::ClicFila;
+using listas::Filas;
+using listas::MoverFila;
+
 QList<int> Elegidas(const QListWidget* l) {
     QList<int> r;
     for (int i = 0; i < l->count(); ++i)
@@ -53,23 +55,6 @@ protected:
         ASSERT_TRUE(C().isVisible());
         C().activateWindow();
         QCoreApplication::processEvents();
-    }
-    static void ClicEn(QWidget* w, QPoint local = QPoint(-1, -1)) {
-        ASSERT_TRUE(w->isVisible()) << w->objectName().toStdString();
-        ASSERT_NE(raton::Clic(w, local), nullptr) << w->objectName().toStdString();
-    }
-    static QPoint Centro(QListWidget* l, int fila) { return l->visualItemRect(l->item(fila)).center(); }
-    static void ClicFila(QListWidget* l, int fila) {
-        ASSERT_LT(fila, l->count()) << l->objectName().toStdString();
-        ClicEn(l->viewport(), Centro(l, fila));
-    }
-    static void MoverFila(QListWidget* l, int fila) {
-        ASSERT_LT(fila, l->count()) << l->objectName().toStdString();
-        ASSERT_EQ(raton::Mover(l->viewport(), Centro(l, fila)), l->viewport()) << l->objectName().toStdString();
-    }
-    static void ClicBajo(QListWidget* l) {
-        const QRect ultima = l->visualItemRect(l->item(l->count() - 1));
-        ClicEn(l->viewport(), QPoint(ultima.center().x(), ultima.bottom() + 6));
     }
 };
 
