@@ -9,6 +9,7 @@
 #include "platform/dialogos.h"
 #include "platform/pagina.h"
 #include "vocational/filas_lista.h"
+#include "vocational/inipro_datos.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -28,7 +29,10 @@ constexpr QRect kLugarLista[kNumListasCatalogo] = {
 
 }  // namespace
 
-TFormCat::TFormCat(QWidget* parent) : VentanaBase(parent) { FormCreate(); }
+TFormCat::TFormCat(QWidget* parent) : VentanaBase(parent) {
+    // Whatever the data hold, the window is made and a fault is reported.
+    CreacionProtegida(*this, [this] { FormCreate(); });
+}
 
 void TFormCat::FormCreate() {
     Enlace& e = Enlace::actual();

@@ -2,6 +2,7 @@
 
 #include "core/enlace.h"
 #include "vocational/certifiU_datos.h"
+#include "vocational/inipro_datos.h"
 #include "vocational/nivelfp_datos.h"
 
 #include <algorithm>
@@ -47,13 +48,6 @@ int CodigoFamilia(QChar codigo) {
     if (c >= u'1' && c <= u'9') return c - u'0';
     if (c >= u'A' && c <= u'Q') return c - u'A' + 10;
     return 0;
-}
-
-std::vector<int> CabecerasBasico(const Enlace& e) {
-    std::vector<int> r;
-    for (int i = 1; i <= std::min(e.NumFPBA, static_cast<int>(TablaLineas::hasta)); ++i)
-        if (e.TablaFPBA[i].startsWith(QLatin1Char('-')) && r.size() < 26) r.push_back(i);
-    return r;
 }
 
 ListasCatalogo ListasDeFamilia(const Enlace& e, QChar codigo, const std::vector<int>& cabeceras) {

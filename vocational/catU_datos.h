@@ -22,10 +22,6 @@ void CargarDatosCatalogo(Enlace& e);
 // anything else 0.
 int CodigoFamilia(QChar codigo);
 
-// The lines of the basic-level headings ("-" lines) of a title list, in order:
-// entry k - 1 is the heading of family k. At most 26 are kept.
-std::vector<int> CabecerasBasico(const Enlace& e);
-
 // The five lists, in their order on screen.
 enum class ListaCatalogo { Grados = 0, Superior, Medio, Basico, Certificados };
 constexpr int kNumListasCatalogo = 5;

@@ -43,7 +43,10 @@ QFrame* Bevel(QWidget* padre, int y) {
 
 }  // namespace
 
-TCertifica::TCertifica(QWidget* parent) : VentanaBase(parent) { FormCreate(); }
+TCertifica::TCertifica(QWidget* parent) : VentanaBase(parent) {
+    // Whatever the data hold, the window is made and a fault is reported.
+    CreacionProtegida(*this, [this] { FormCreate(); });
+}
 
 void TCertifica::FormCreate() {
     Enlace& e = Enlace::actual();

@@ -1,19 +1,115 @@
-// The basic-level vocational training window. Its creation loads the basic-level
-// titles, their subjects, its own copy of "lu2" and the titles by locality.
+// The basic-level vocational training window: the nine family groups, a group's
+// families, a family's titles (with the professions of the title under the
+// pointer), a chosen title's requirements, subjects and professions with the
+// studies that follow, the regions that teach it as stars on the map, the
+// centres of a clicked region, and the title's report printed.
 #pragma once
 
 #include "core/ventana_base.h"
+#include "vocational/inipro_datos.h"
 
-class TFIniPro : public VentanaSencilla {
+#include <QImage>
+#include <QList>
+
+#include <array>
+#include <vector>
+
+class BotonDegradado;
+class MapaDeRegiones;
+class PanelDeslizante;
+class QFrame;
+class QLabel;
+class QListWidget;
+class QPainter;
+class QTableWidget;
+class QTimer;
+
+class TFIniPro : public VentanaBase {
     Q_OBJECT
 
 public:
     explicit TFIniPro(QWidget* parent = nullptr);
 
     void FormCreate();
-
     // Before the main window's door or the assistant shows the window: the path
-    // by title (PorTitulo set, PorLugar clear), with the title list and the place
-    // and back buttons shown once the screen has them.
+    // by title (PorTitulo set, PorLugar clear), the group list and the place and
+    // back buttons shown.
     void PrepararPorTitulo();
+
+    // Rows from 0 as the lists give them; -1 is no row (ignored).
+    void ListSelFpMouseMove(int fila);
+    void ListSelFpMouseUp(int fila);
+    void ListPreFamMouseUp(int fila);
+    void ListTitFPMouseMove(int fila);
+    void ListTitFPMouseUp(int fila);
+    void BotRequisitosClick();
+    void botAsigClick();
+    void BotTraClick();
+    void BotImprimirClick();
+    void BotLugClick();
+    void BotRetrocederFPClick();
+    void mapaClick(int region);
+    void TimerParpadeoTimer();
+    // The close box: the blink stops, one Back step, then the main window.
+    void CerrarVentana();
+
+    const GruposBasico& Grupos() const { return grupos_; }
+    const std::vector<int>& CabecerasFPBA() const { return cabeceras_; }
+    int TituloElegidoBA = 0;
+    int ComunidadElegida = 0;
+    bool ComunidadVistaBA = false;
+    std::array<bool, 20> EstrellasComunidad{};
+
+    // --- controls (objectNames as the members)
+    QLabel* degradeMapa2 = nullptr;
+    QLabel* LabelFPIp1 = nullptr;
+    QLabel* LabelAno = nullptr;
+    QLabel* PanelSelTit0 = nullptr;
+    QListWidget* ListSelFp = nullptr;
+    QLabel* PanelSelTit = nullptr;
+    QLabel* PanelCarSel = nullptr;
+    QFrame* PanelSel = nullptr;
+    QListWidget* ListPreFam = nullptr;
+    QLabel* Labeltitulo = nullptr;
+    QListWidget* ListTitFP = nullptr;
+    QListWidget* ListFPExpli = nullptr;
+    QListWidget* Listsel = nullptr;
+    QTableWidget* reja = nullptr;
+    QFrame* PanelEstrellas = nullptr;
+    QLabel* mapa = nullptr;
+    QLabel* PanelMapa = nullptr;
+    BotonDegradado* BotLug = nullptr;
+    BotonDegradado* BotRetrocederFP = nullptr;
+    BotonDegradado* BotRequisitos = nullptr;
+    BotonDegradado* BotAsig = nullptr;
+    BotonDegradado* BotTra = nullptr;
+    BotonDegradado* BotImprimir = nullptr;
+    QTimer* TimerParpadeo = nullptr;
+    QTimer* TimerSlide = nullptr;
+    QTimer* TimerEstrellas = nullptr;
+    PanelDeslizante* Deslizador = nullptr;
+    MapaDeRegiones* Mapa = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* evento) override;
+    void AntesDePreguntarSalida() override;
+
+private:
+    void Restilizar();
+    void MostrarVista(const VistaBasico& v);
+    void Estrellas();
+    // One step back; true when the window is to be left.
+    bool PasoAtras();
+
+    QWidget* contenido_ = nullptr;
+    QList<QImage> iconos_;
+    GruposBasico grupos_;
+    std::vector<int> cabeceras_;
+    std::vector<FilaFamiliaBasico> familias_;
+    std::vector<int> titulos_;
+    std::vector<FilaCentroBasico> centros_;
+    int grupoSenalado_ = 0;
+    int tituloSenalado_ = 0;
+    int familiaElegida_ = 0;
+    int pasoParpadeo_ = 0;
 };

@@ -1,10 +1,206 @@
 #include "vocational/inipro_datos.h"
 
 #include "core/enlace.h"
+#include "vocational/nivelfp_datos.h"
+
+#include <algorithm>
+
+namespace {
+
+QString Texto(const Enlace& e, int n, int capacidad) { return CortarBytes(e.Texto(n), capacidad); }
+
+bool EsCabecera(const Enlace& e, int linea) {
+    return linea >= 1 && linea <= e.NumFPBA && e.TablaFPBA[linea].startsWith(QLatin1Char('-'));
+}
+
+QString LineaAsigna(const Enlace& e, int titulo, int k) {
+    if (!TablaAsignaturas::dentro(titulo) || e.AsignaBA.liberada()) return QString();
+    return e.AsignaBA[titulo][k];
+}
+
+QStringList Seccion(const Enlace& e, const char* c) {
+    QStringList r;
+    for (const QString& l : LineasInforma(e, QString::fromLatin1(c), 60)) r << QuitarBlancosFinales(CortarBytes(l, 60));
+    return r;
+}
+
+int Entero2(const QString& l) {
+    int v = 0;
+    return LeerEntero(l.left(2).toLatin1(), v) ? v : 0;
+}
+
+}  // namespace
 
 void CargarDatosIniPro(Enlace& e) {
+    e.CargarDatLugBA(e.RutaDatos("datlugbasphp"));
     e.CargarTabla(e.RutaIdioma("fpba"), e.TablaFPBA, e.NumFPBA, e.AnchoLineaFP);
     e.CargarAsignaturas(e.RutaIdioma("asignaba"), e.AsignaBA, e.NumFPBA);
     e.CargarTabla(e.RutaDatos("lu2"), e.TablaLu2BA, e.NumLu2BA, e.AnchoLinea);
-    e.CargarDatLugBA(e.RutaDatos("datlugbasphp"));
+}
+
+GruposBasico LeerGruposBasico(Enlace& e, const QString& ruta) {
+    GruposBasico g;
+    e.Protegido(ruta, [&] {
+        for (int k = 1; k <= 9; ++k) {
+            const int linea = 39 + k;
+            const QString l = TablaLineas::dentro(linea) ? e.TablaFamilias[linea] : QString();
+            GrupoBasico& grupo = g[static_cast<std::size_t>(k - 1)];
+            grupo.nombre = CortarBytes(l.mid(6), 60).trimmed();
+            for (int c = 0; c < 3; ++c) {
+                int v = -1;
+                if (!LeerEntero(l.mid(2 * c, 2).toLatin1(), v) || v < 0 || v > 26) {
+                    e.ErrorFormato(ruta, linea,
+                                   QStringLiteral("las columnas %1-%2 del grupo de familias no son un número de familia")
+                                       .arg(2 * c + 1)
+                                       .arg(2 * c + 2));
+                    grupo.familias = {0, 0, 0};
+                    break;
+                }
+                grupo.familias[static_cast<std::size_t>(c)] = v;
+            }
+        }
+    });
+    return g;
+}
+
+std::vector<int> CabecerasBasico(const Enlace& e) {
+    std::vector<int> r;
+    for (int i = 1; i <= std::min(e.NumFPBA, static_cast<int>(TablaLineas::hasta)); ++i)
+        if (e.TablaFPBA[i].startsWith(QLatin1Char('-')) && r.size() < 26) r.push_back(i);
+    return r;
+}
+
+std::vector<FilaFamiliaBasico> FamiliasGrupoBasico(const Enlace& e, const GrupoBasico& g,
+                                                   const std::vector<int>& cabeceras) {
+    std::vector<FilaFamiliaBasico> r;
+    for (int f : g.familias) {
+        if (f < 1 || f > static_cast<int>(cabeceras.size())) continue;
+        const int h = cabeceras[static_cast<std::size_t>(f - 1)];
+        r.push_back({QuitarBlancosFinales(CortarBytes(e.TablaFPBA[h].mid(1), 60)), f});
+    }
+    return r;
+}
+
+std::vector<int> TitulosFamiliaBasico(const Enlace& e, int f, const std::vector<int>& cabeceras) {
+    std::vector<int> r;
+    const int n = static_cast<int>(cabeceras.size());
+    if (f < 1 || f > n) return r;
+    const int h = cabeceras[static_cast<std::size_t>(f - 1)];
+    // The last family's titles run to the end of the list.
+    const int fin = f < n ? cabeceras[static_cast<std::size_t>(f)] - 1 : e.NumFPBA;
+    for (int t = h + 1; t <= fin; ++t) r.push_back(t);
+    return r;
+}
+
+QString RotuloTitulosBasico(const Enlace& e, const QString& familia, bool conTitulos) {
+    if (conTitulos) return CadenaRelleno(27) + Texto(e, 307, 35) + QStringLiteral("...");
+    return familia.trimmed() + QStringLiteral(" - ") + Texto(e, 292, 30);
+}
+
+QStringList PreviaProfesionesBasico(const Enlace& e, int titulo) {
+    if (titulo < 1 || titulo > e.NumFPBA || EsCabecera(e, titulo)) return {};
+    QStringList r{QStringLiteral("    ") + Texto(e, 271, 30)};
+    for (int k = 1; k <= 5; ++k) r << LineaAsigna(e, titulo, k);
+    return r;
+}
+
+VistaBasico RequisitosBasico(const Enlace& e) {
+    return {Texto(e, 29, 32), Seccion(e, " 8"), QStringLiteral("** ") + Texto(e, 29, 32) + QStringLiteral(" **")};
+}
+
+VistaBasico AsignaturasBasico(const Enlace& e, int t) {
+    VistaBasico v{Texto(e, 312, 30), Seccion(e, " 9"), QStringLiteral("** ") + Texto(e, 312, 30) + QStringLiteral(" **")};
+    v.lineas << QString();
+    for (int k = 6; k <= 25; ++k) v.lineas << LineaAsigna(e, t, k);
+    return v;
+}
+
+VistaBasico SalidasBasico(const Enlace& e, int t) {
+    VistaBasico v{Texto(e, 199, 25), {QString(), QStringLiteral("  ") + Texto(e, 199, 25)},
+                  QStringLiteral("** ") + Texto(e, 199, 25) + QStringLiteral(" **")};
+    for (int k = 1; k <= 5; ++k) v.lineas << LineaAsigna(e, t, k);
+    v.lineas << QString() << Seccion(e, "10");
+    return v;
+}
+
+std::vector<FilaCentroBasico> CentrosRegionBasico(const Enlace& e, int region, int titulo) {
+    std::vector<FilaCentroBasico> r;
+    if (region < 1 || region > 19 || region > e.NumComunida) return r;
+    const int primera = Entero2(e.TablaComunida[region]);
+    QStringList provincias;
+    for (int i = 20; i <= e.NumComunida; ++i)
+        if (Entero2(e.TablaComunida[i]) == region) provincias << CortarBytes(e.TablaComunida[i].mid(2), 35);
+    if (provincias.isEmpty()) provincias << CortarBytes(e.TablaComunida[region].mid(2), 35);
+    const TablaLineas* tablas[4] = {&e.TablaLu1, &e.TablaLu2BA, &e.TablaLu3, &e.TablaLu4};
+    const int cuentas[4] = {e.NumLu1, e.NumLu2BA, e.NumLu3, e.NumLu4};
+    for (int k = 1; k <= provincias.size(); ++k) {
+        const int indice = primera + k - 1;
+        if (primera < 1 || indice > 64) break;
+        const QString& codigo = e.TablaProvincias[indice];
+        if (codigo.size() < 2) continue;
+        const int lista = codigo[0].unicode() - '0';
+        if (lista < 1 || lista > 4) continue;
+        const TablaLineas& t = *tablas[lista - 1];
+        const MatrizLugares& m = e.DatLugBA[lista];
+        const std::size_t antes = r.size();
+        if (provincias.size() >= 2) r.push_back({QStringLiteral("- ") + provincias[k - 1] + CadenaRelleno(8), QString()});
+        const std::size_t cabecera = r.size();
+        for (int i = 1; i <= std::min(cuentas[lista - 1], static_cast<int>(MatrizLugares::hasta)); ++i) {
+            if (!t[i].startsWith(codigo[1])) continue;
+            const int n = std::clamp(m[i][0], 0, 25);
+            for (int j = 1; j <= n; ++j)
+                if (m[i][j] == titulo) r.push_back({QuitarBlancosFinales(t[i].mid(1, 44)), t[i].mid(45, 9).trimmed()});
+        }
+        if (r.size() == cabecera)
+            r.resize(antes);  // a province without places leaves no heading
+        else
+            r.push_back({QString(), QString()});
+    }
+    return r;
+}
+
+QString NombreRegionInforme(const Enlace& e, int region) {
+    if (region < 1 || region > e.NumComunida) return QString();
+    // Accented letters too: "ANDALUCÍA", never "ANDALUCíA".
+    return QuitarBlancosFinales(e.TablaComunida[region].mid(2, 30)).toUpper();
+}
+
+int PrepararInformeBasico(Enlace& e, const QString& titulo, int t, int region, const std::vector<FilaCentroBasico>& centros) {
+    TablaImpresion& p = e.ListaImpresion;
+    for (int i = 0; i <= TablaImpresion::hasta; ++i) p.poner(i, QString());
+    p.poner(0, titulo + QStringLiteral(" (") + Texto(e, 263, 25) + QStringLiteral(")"));
+    int n = 0;
+    int negritas = 0;
+    auto poner = [&](const QString& l) {
+        if (n < TablaImpresion::hasta) p.poner(++n, l);
+    };
+    const VistaBasico vistas[3] = {RequisitosBasico(e), AsignaturasBasico(e, t), SalidasBasico(e, t)};
+    for (int k = 0; k < 3; ++k) {
+        poner(vistas[k].cabecera);
+        e.LineasNegrita[++negritas] = n;
+        // The professions view prints its professions, not its on-screen heading.
+        const QStringList& l = vistas[k].lineas;
+        for (int i = k == 2 ? 2 : 0; i < l.size(); ++i) poner(l[i]);
+        poner(QString());
+    }
+    poner(Texto(e, 323, 30));
+    e.LineasNegrita[++negritas] = n;
+    poner(QStringLiteral("***  ") + NombreRegionInforme(e, region) + QStringLiteral("  ***"));
+    for (const FilaCentroBasico& f : centros) poner(f.lugar + QStringLiteral("  ") + f.segunda);
+    for (int i = 1; i <= n && negritas < TablaNegrita::hasta; ++i)
+        if (p[i].startsWith(QStringLiteral("***"))) e.LineasNegrita[++negritas] = i;
+    e.NumNegrita = negritas;
+    e.NumLineasImpresion = n;
+    return n;
+}
+
+int RegionBajoPunto(const Enlace& e, int x, int y) {
+    if (!MapaRegiones::dentro(x) || y < 1 || y > 196) return 0;
+    const int r = e.MapaPuntosA[x][y];
+    return r >= 1 && r <= 19 ? r : 0;
+}
+
+QString NombreRegion(const Enlace& e, int region) {
+    if (region < 1 || region > 19 || region > e.NumComunida) return QString();
+    return QuitarBlancosFinales(CortarBytes(e.TablaComunida[region].mid(2), 45));
 }

@@ -238,8 +238,9 @@ TEST_F(PruebaArranque, LasVentanasCarganSusTablasAlCrearse) {
     EXPECT_EQ(e.NumFPBA, CarpetaPrueba::kFPBA);
     EXPECT_EQ(e.NumLu2BA, 1);
     EXPECT_EQ(e.DatLugBA[2][1][1], 27);
-    EXPECT_EQ(e.NumCertifica, CarpetaPrueba::kCertifica);
-    EXPECT_EQ(e.NumCertificah, CarpetaPrueba::kCertifica);
+    // The certificates' nine area and legend lines are split off their tables.
+    EXPECT_EQ(e.NumCertifica, CarpetaPrueba::kCertifica - 9);
+    EXPECT_EQ(e.NumCertificah, CarpetaPrueba::kCertifica - 9);
 }
 
 // ---------------------------------------------------------------------------

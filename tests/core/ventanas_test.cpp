@@ -260,10 +260,7 @@ const Sencilla kSencillas[] = {
     {IdVentana::EstadisticasGrados, "Estadísticas de los grados universitarios"},
     {IdVentana::Consejo, "Test de orientación para conocerte"},
     {IdVentana::Asistente, "Asistente"},
-    {IdVentana::Basico, "FP de Grado Básico"},
-    {IdVentana::Certificados, "Certificados de profesionalidad"},
     {IdVentana::Profesiones, "Test de profesiones"},
-    {IdVentana::Catalogo, "Catálogo de títulos"},
     {IdVentana::Sistema, "El sistema educativo"},
 };
 

@@ -6,6 +6,7 @@
 
 #include "vocational/catU_datos.h"
 #include "vocational/certifiU_datos.h"
+#include "vocational/inipro_datos.h"
 
 using pruebas_nivel::ConNivel;
 

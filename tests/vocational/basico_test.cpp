@@ -1,0 +1,192 @@
+// The basic-level window in the whole program on the sample folder: door 6 of
+// the main window, a group, a family, the professions of the title under the
+// pointer, a title's views, the regions that teach it on the map, the centres
+// of a clicked region, the report printed to PDF, Back and the close box. Every
+// click and pointer move is a real mouse event at a point on screen.
+#include "comun/listas_prueba.h"
+#include "comun/pdf_prueba.h"
+#include "comun/programa_prueba.h"
+
+#include "core/enlace.h"
+#include "core/principal.h"
+#include "core/ventanas.h"
+#include "platform/botondegradado.h"
+#include "vocational/inipro.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using listas::ClicBajo;
+using listas::ClicEn;
+using listas::ClicFila;
+using listas::Filas;
+using listas::MoverFila;
+
+class BasicoMuestra : public ProgramaMuestra {
+protected:
+    static TFIniPro& F() { return V<TFIniPro>(IdVentana::Basico); }
+    static void PorLaPuerta() {
+        Tform0& p = Principal();
+        p.show();
+        p.LabelFPipClick();
+        TerminarPuerta();
+        ASSERT_TRUE(F().isVisible());
+    }
+    // A point of the map over region r, or (-1, -1).
+    static QPoint PuntoDeRegion(int r) {
+        for (int x = 1; x <= 281; ++x)
+            for (int y = 1; y <= 196; ++y)
+                if (RegionBajoPunto(E(), x, y) == r && RegionBajoPunto(E(), x + 2, y) == r &&
+                    RegionBajoPunto(E(), x, y + 2) == r && RegionBajoPunto(E(), x - 2, y) == r)
+                    return {x, y};
+        return {-1, -1};
+    }
+    // Group 1, family Agraria, its first title.
+    static void HastaUnTitulo() {
+        TFIniPro& f = F();
+        ClicFila(f.ListSelFp, 0);
+        ASSERT_TRUE(f.ListPreFam->isVisible());
+        ClicFila(f.ListPreFam, static_cast<int>(Filas(f.ListPreFam).indexOf(QStringLiteral("Agraria"))));
+        ASSERT_TRUE(f.ListTitFP->isVisible());
+        ClicFila(f.ListTitFP, 0);
+    }
+};
+
+}  // namespace
+
+TEST_F(BasicoMuestra, DeLaPuerta6AlInformeImpresoDeUnTituloYVuelta) {
+    const QString falta = comun::FaltaPoppler();
+    if (!falta.isEmpty()) GTEST_SKIP() << falta.toStdString();
+    PorLaPuerta();
+    TFIniPro& f = F();
+    EXPECT_TRUE(E().PorTitulo);
+    ASSERT_EQ(f.ListSelFp->count(), 9);
+    EXPECT_EQ(f.ListSelFp->item(0)->text(), QStringLiteral("Agricultura, mar y deporte"));
+    EXPECT_TRUE(f.BotLug->isVisible());
+
+    // The hover highlight follows the pointer until a group is clicked.
+    MoverFila(f.ListSelFp, 2);
+    EXPECT_TRUE(f.ListSelFp->item(2)->isSelected());
+    ClicFila(f.ListSelFp, 0);
+    EXPECT_EQ(Filas(f.ListPreFam), (QStringList{QStringLiteral("Agraria"), QStringLiteral("Marítimo-Pesquera"),
+                                                QStringLiteral("Actividades Físicas y Deportivas")}));
+    MoverFila(f.ListSelFp, 3);
+    EXPECT_TRUE(f.ListSelFp->item(0)->isSelected());
+    EXPECT_FALSE(f.ListSelFp->item(3)->isSelected());
+
+    ClicFila(f.ListPreFam, 0);
+    EXPECT_EQ(Filas(f.ListTitFP), (QStringList{QStringLiteral("Agro-jardinería y Composiciones Florales"),
+                                               QStringLiteral("Actividades Agropecuarias"),
+                                               QStringLiteral("Aprovechamientos Forestales")}));
+    EXPECT_TRUE(f.Labeltitulo->text().endsWith(QStringLiteral("...")));
+    // The professions of the title under the pointer.
+    MoverFila(f.ListTitFP, 1);
+    ASSERT_GT(f.ListFPExpli->count(), 1);
+    EXPECT_EQ(f.ListFPExpli->item(0)->text(), QStringLiteral("    ") + E().Texto(271));
+
+    ClicFila(f.ListTitFP, 0);
+    EXPECT_EQ(f.TituloElegidoBA, 6);
+    EXPECT_FALSE(f.ListSelFp->isVisible());
+    EXPECT_TRUE(f.PanelEstrellas->isVisible());
+    EXPECT_TRUE(f.TimerEstrellas->isActive());
+    // The title band blinks over nine ticks and ends showing the title.
+    for (int k = 1; k <= 9; ++k) {
+        f.TimerParpadeoTimer();
+        EXPECT_EQ(f.PanelCarSel->text().isEmpty(), k % 2 == 0) << k;
+    }
+    EXPECT_FALSE(f.TimerParpadeo->isActive());
+    EXPECT_EQ(f.PanelCarSel->text(), QStringLiteral("Agro-jardinería y Composiciones Florales"));
+
+    // The three views.
+    ClicEn(f.BotAsig);
+    EXPECT_TRUE(f.Listsel->isVisible());
+    EXPECT_EQ(f.PanelSelTit->text(), E().Texto(312));
+    ClicEn(f.BotTra);
+    EXPECT_EQ(f.PanelSelTit->text(), E().Texto(199));
+    ClicEn(f.BotRequisitos);
+    EXPECT_EQ(f.PanelSelTit->text(), E().Texto(29));
+
+    // Print before a region is clicked: the message, nothing printed.
+    ClicEn(f.BotImprimir);
+    EXPECT_TRUE(mensajes.textos.contains(E().Texto(585))) << mensajes.textos.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(dialogos.impresiones.isEmpty());
+
+    // A region that teaches the title, clicked on the map: its centres.
+    int region = 0;
+    for (int r = 1; r <= 19 && !region; ++r)
+        if (f.EstrellasComunidad[static_cast<std::size_t>(r)] && PuntoDeRegion(r).x() > 0) region = r;
+    ASSERT_GT(region, 0);
+    ClicEn(f.mapa, PuntoDeRegion(region));
+    EXPECT_EQ(f.ComunidadElegida, region);
+    ASSERT_TRUE(f.reja->isVisible());
+    ASSERT_GT(f.reja->rowCount(), 0);
+    EXPECT_NE(f.reja->item(0, 0)->text(), E().Texto(292));
+    EXPECT_EQ(f.PanelSelTit->text(), E().Texto(323));
+
+    QString centro;  // the first place of the listing
+    for (int i = 0; i < f.reja->rowCount() && centro.isEmpty(); ++i) {
+        const QString t = f.reja->item(i, 0)->text();
+        if (!t.trimmed().isEmpty() && !t.startsWith(QLatin1Char('-'))) centro = t;
+    }
+    ASSERT_FALSE(centro.isEmpty());
+
+    // The report on a real PDF.
+    comun::ImpresoraPdf pdf;
+    dialogos.PonerSiguienteImpresion(true);
+    ClicEn(f.BotImprimir);
+    pdf.Terminar();
+    ASSERT_EQ(dialogos.impresiones.size(), 1);
+    const QString texto = pdf.Texto().join(QLatin1Char('\f'));
+    for (const QString& esperado : {QStringLiteral("Agro-jardinería y Composiciones Florales (FP Grado Básico)"),
+                                    QStringLiteral("** ") + E().Texto(29) + QStringLiteral(" **"),
+                                    QStringLiteral("*** ") + NombreRegionInforme(E(), region) + QStringLiteral(" ***"),
+                                    centro})
+        // pdftotext gives a run of blanks as one.
+        EXPECT_TRUE(texto.simplified().contains(esperado.simplified()))
+            << esperado.toStdString() << "\n" << texto.toStdString();
+    EXPECT_TRUE(f.Listsel->isVisible());  // the report is shown on the screen too
+
+    // Back: the lists again, and nothing left to print.
+    ClicEn(f.BotRetrocederFP);
+    EXPECT_TRUE(f.ListSelFp->isVisible());
+    EXPECT_TRUE(f.ListTitFP->isVisible());
+    EXPECT_FALSE(f.BotImprimir->isVisible());
+    EXPECT_FALSE(f.PanelEstrellas->isVisible());
+    EXPECT_FALSE(f.TimerEstrellas->isActive());
+    f.BotImprimirClick();
+    EXPECT_EQ(dialogos.impresiones.size(), 1);
+    ClicEn(f.BotRetrocederFP);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_TRUE(Principal().isVisible());
+}
+
+TEST_F(BasicoMuestra, UnaRegionSinCentrosYLaCajaDeCierre) {
+    PorLaPuerta();
+    TFIniPro& f = F();
+    // A click under the last group or family row chooses nothing.
+    ClicBajo(f.ListSelFp);
+    EXPECT_FALSE(f.PanelSel->isVisible());
+    HastaUnTitulo();
+    // A region without a star: no centre teaches the title there (text 292).
+    int region = 0;
+    for (int r = 1; r <= 19 && !region; ++r)
+        if (!f.EstrellasComunidad[static_cast<std::size_t>(r)] && PuntoDeRegion(r).x() > 0) region = r;
+    ASSERT_GT(region, 0);
+    ClicEn(f.mapa, PuntoDeRegion(region));
+    ASSERT_EQ(f.reja->rowCount(), 1);
+    EXPECT_EQ(f.reja->item(0, 0)->text(), E().Texto(292));
+
+    // The close box: one Back step, then the main window, even from the assistant.
+    E().ModoAsistente = true;
+    f.close();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_TRUE(Principal().isVisible());
+    EXPECT_FALSE(f.TimerEstrellas->isActive());
+    EXPECT_TRUE(f.PanelEstrellas->isHidden());
+}
