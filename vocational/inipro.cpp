@@ -12,6 +12,7 @@
 #include "platform/mensajes.h"
 #include "platform/pagina.h"
 #include "vocational/filas_lista.h"
+#include "vocational/lugares_datos.h"
 #include "vocational/nivelfp_datos.h"
 
 #include <QCloseEvent>

@@ -199,8 +199,3 @@ int RegionBajoPunto(const Enlace& e, int x, int y) {
     const int r = e.MapaPuntosA[x][y];
     return r >= 1 && r <= 19 ? r : 0;
 }
-
-QString NombreRegion(const Enlace& e, int region) {
-    if (region < 1 || region > 19 || region > e.NumComunida) return QString();
-    return QuitarBlancosFinales(CortarBytes(e.TablaComunida[region].mid(2), 45));
-}

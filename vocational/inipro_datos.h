@@ -79,5 +79,3 @@ int PrepararInformeBasico(Enlace& e, const QString& titulo, int lineaTitulo, int
 
 // The region (1..19) under a point of the 281 x 196 region map, 0 for none.
 int RegionBajoPunto(const Enlace& e, int x, int y);
-// A region's name as the map's hover label shows it.
-QString NombreRegion(const Enlace& e, int region);
