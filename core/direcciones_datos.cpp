@@ -1,5 +1,7 @@
 #include "core/direcciones_datos.h"
 
+#include "platform/abrir.h"
+
 namespace direcciones {
 
 QUrl DocumentoDelSitio(const char* ruta, const QString& nombre) {
@@ -28,5 +30,12 @@ QUrl WebDeLugar(const QString& direccion) {
 }
 
 QUrl PaginaCertificados() { return Pagina(kSitioTodoFP, kRutaCertificados, nullptr); }
+
+bool AbrirDocumentoOSitio(const QString& carpetaPdf, const QString& carpeta, const QString& nombre, const char* ruta) {
+    const QString local = carpeta + QLatin1Char('/') + nombre;
+    if (plataforma::MotivoDocumentoRechazado(local, carpetaPdf).isEmpty() && plataforma::AbrirDocumento(local, carpetaPdf))
+        return true;
+    return plataforma::AbrirDireccion(DocumentoDelSitio(ruta, nombre));
+}
 
 }  // namespace direcciones

@@ -30,6 +30,8 @@ inline constexpr char kSitioMinisterio[] = "https://www.educacionfpydeportes.gob
 inline constexpr char kRutaDeportivas[] = "/ensenanzas/deportivas.html";
 inline constexpr char kSitioCentros[] = "https://www.educacion.gob.es";
 inline constexpr char kRutaBuscadorCentros[] = "/centros/home.do";
+// The education ministry's latest statistics (on kSitioMinisterio).
+inline constexpr char kRutaEstadisticasEducacion[] = "/servicios-al-ciudadano/estadisticas/ultimas.html";
 
 // An outside guidance site: its training courses and its centres of non-regulated studies.
 inline constexpr char kSitioOrientacion[] = "https://www.educaweb.com";
@@ -57,5 +59,11 @@ QUrl Pagina(const char* sitio, const char* ruta, const char* consulta = nullptr)
 // make a plain web address under "www.": blanks, a user part, a port that is no
 // number, another host.
 QUrl WebDeLugar(const QString& direccion);
+
+// Opens the PDF document `nombre` of the folder `carpeta` (inside the data
+// folder's pdf tree `carpetaPdf`) with the desktop's viewer; when it is missing
+// there or the viewer fails, the same name under `ruta` of the program's web site,
+// without a message. True when something was opened.
+bool AbrirDocumentoOSitio(const QString& carpetaPdf, const QString& carpeta, const QString& nombre, const char* ruta);
 
 }  // namespace direcciones

@@ -1,4 +1,5 @@
 #include "degrees/grados.h"
+#include "degrees/grados_ficha.h"
 
 #include "core/formas.h"
 #include "core/mapa_de_regiones.h"
@@ -100,6 +101,18 @@ QImage Icono(int lado, const QColor& color, bool redondo) {
     return im;
 }
 
+}  // namespace
+
+QList<QImage> IconosRamas() {
+    const QColor ramas[6] = {QColor(0x5E, 0x5A, 0xE7), QColor(0xC8, 0x75, 0x11), QColor(0x2E, 0x8B, 0x57),
+                             QColor(0x1E, 0x90, 0xFF), QColor(0xB2, 0x22, 0x22), QColor(0x8A, 0x2B, 0xE2)};
+    QList<QImage> iconos;
+    for (const QColor& c : ramas) iconos << Icono(40, c, true);
+    return iconos;
+}
+
+namespace {
+
 // Hands the painting of a row or cell to the window's drawing handler.
 class DibujoNavegador : public QStyledItemDelegate {
 public:
@@ -156,9 +169,7 @@ TForm1::TForm1(QWidget* parent) : VentanaBase(parent) {
 
 void TForm1::CrearControles() {
     // Image lists: six branch icons (40 x 40) and the list icons (16 x 16).
-    const QColor ramas[6] = {QColor(0x5E, 0x5A, 0xE7), QColor(0xC8, 0x75, 0x11), QColor(0x2E, 0x8B, 0x57),
-                             QColor(0x1E, 0x90, 0xFF), QColor(0xB2, 0x22, 0x22), QColor(0x8A, 0x2B, 0xE2)};
-    for (const QColor& c : ramas) ImageListRamas << Icono(40, c, true);
+    ImageListRamas = IconosRamas();
     const QColor lista[6] = {QColor(0x80, 0x80, 0x80), QColor(0x00, 0x00, 0x80), QColor(0xFF, 0xA5, 0x00),
                              QColor(0x00, 0x80, 0x00), QColor(0xC8, 0x75, 0x11), QColor(0x1E, 0x90, 0xFF)};
     for (int k = 0; k < 6; ++k) ImageList1 << Icono(16, lista[k], k == 3);

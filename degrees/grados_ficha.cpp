@@ -29,11 +29,11 @@ QString TituloFicha(const Enlace& e, int g) {
 }  // namespace
 
 // Highlights every occurrence of the word in the memo, from its selection start
-// on: green and bold, letter case ignored, also inside longer words.
-void ResaltarPalabra(MemoRico* memo, const QString& palabra) {
+// on: in the colour and bold, letter case ignored, also inside longer words.
+void ResaltarPalabra(MemoRico* memo, const QString& palabra, const QColor& color) {
     if (!memo || palabra.isEmpty()) return;
     MemoRico::Atributos resalte = memo->AtributosEn(memo->InicioSeleccion());
-    resalte.color = ColorWin(0x008000);
+    resalte.color = color;
     resalte.negrita = true;
     const int largo = static_cast<int>(palabra.size());
     for (int desde = memo->InicioSeleccion();;) {

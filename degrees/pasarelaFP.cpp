@@ -196,12 +196,9 @@ void TForm6::ListUnisDblClick() {
     if (!item || !item->isSelected()) return;
     const QString nombre = item->text().trimmed();
     const QString carpetaPdf = Enlace::actual().CarpetaDatos + QStringLiteral("pdf");
-    const QString ruta = carpetaPdf + QLatin1Char('/') + nombre;
     // A document that is missing here or that the system cannot open is opened
     // from the program's web site instead, without a message.
-    if (plataforma::MotivoDocumentoRechazado(ruta, carpetaPdf).isEmpty() && plataforma::AbrirDocumento(ruta, carpetaPdf))
-        return;
-    plataforma::AbrirDireccion(direcciones::DocumentoDelSitio(direcciones::kRutaPonderacion, nombre));
+    direcciones::AbrirDocumentoOSitio(carpetaPdf, carpetaPdf, nombre, direcciones::kRutaPonderacion);
 }
 
 void TForm6::BotCerrar3Click() {

@@ -12,6 +12,7 @@
 // was.
 #include "tools/dibujos.h"
 #include "tools/mapas.h"
+#include "tools/pdf.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -150,6 +151,65 @@ void GuardarImagen(const QImage& img, const QString& ruta, const char* formato) 
     if (!ok) Fallo(ruta + QStringLiteral(": the picture cannot be written (format %1)").arg(QLatin1String(formato)));
 }
 
+// The weighting documents of the public universities, from one table: lines
+// "tabla|..." (the table's heading) and "fila|..." (its rows) with the columns
+// separated by "|", "nota|text" (a line under the table) and
+// "universidad|file name|university|region" (one document each). Lines
+// beginning "#" and empty lines are left out.
+void Ponderaciones(const QString& ruta, const QString& destino) {
+    const QStringList lineas = Lineas(ruta, Leer(ruta));
+    QStringList tabla, notas;
+    struct Universidad {
+        QString fichero, nombre, region;
+    };
+    QList<Universidad> universidades;
+    const auto columnas = [](const QStringList& c) { return c.join(QLatin1Char('\t')); };
+    int n = 0;
+    for (const QString& l : lineas) {
+        ++n;
+        if (l.isEmpty() || l.startsWith(QLatin1Char('#'))) continue;
+        const QStringList c = l.split(QLatin1Char('|'));
+        if (c[0] == QStringLiteral("tabla") && c.size() == 4) tabla.prepend(QStringLiteral("## ") + columnas(c.mid(1)));
+        else if (c[0] == QStringLiteral("fila") && c.size() == 4) tabla << columnas(c.mid(1));
+        else if (c[0] == QStringLiteral("nota") && c.size() == 2) notas << c[1];
+        else if (c[0] == QStringLiteral("universidad") && c.size() == 4) universidades.append({c[1], c[2], c[3]});
+        else Fallo(QStringLiteral("%1:%2: not a table, row, note or university line").arg(ruta).arg(n));
+    }
+    for (const Universidad& u : universidades) {
+        if (!u.fichero.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+            Fallo(ruta + QStringLiteral(": ") + u.fichero + QStringLiteral(" is not named as a PDF document"));
+        QStringList texto = {u.region, QString(), QStringLiteral("## Ponderación de las materias de 2.º de Bachillerato"),
+                             QString()};
+        texto += tabla;
+        texto << QString();
+        texto += notas;
+        Escribir(QDir(destino).filePath(u.fichero), pdf::Documento(u.nombre, texto));
+    }
+}
+
+// The "pdf" folder: "ponderaciones.txt" gives the weighting documents; a source
+// named "name.pdf.txt" becomes the document "name.pdf" (its first line the title,
+// the others its text); any other file is copied as a text file.
+void Documentos(const QString& fuentes, const QString& destino) {
+    if (!QDir(fuentes).exists()) return;
+    for (const QString& f : Ficheros(fuentes)) {
+        const QString origen = QDir(fuentes).filePath(f);
+        if (f == QStringLiteral("ponderaciones.txt")) {
+            Ponderaciones(origen, destino);
+        } else if (f.endsWith(QStringLiteral(".pdf.txt"), Qt::CaseInsensitive)) {
+            const QStringList lineas = Lineas(origen, Leer(origen));
+            if (lineas.isEmpty()) Fallo(origen + QStringLiteral(": the document has no title line"));
+            try {
+                Escribir(QDir(destino).filePath(f.chopped(4)), pdf::Documento(lineas.first(), lineas.mid(1)));
+            } catch (const std::runtime_error& e) {
+                Fallo(origen + QStringLiteral(": ") + QString::fromStdString(e.what()));
+            }
+        } else {
+            Copiar(origen, QDir(destino).filePath(f));
+        }
+    }
+}
+
 void Generar(const QString& fuentes, const QString& carpeta) {
     const QDir raiz(fuentes);
     for (const char* necesaria : {"comun", "cas"})
@@ -178,6 +238,9 @@ void Generar(const QString& fuentes, const QString& carpeta) {
             Copiar(origen, QDir(carpeta).filePath(QLatin1String(idioma) + QLatin1Char('/') + f));
         }
     }
+
+    // The documents of the "pdf" folder.
+    Documentos(raiz.filePath(QStringLiteral("pdf")), QDir(carpeta).filePath(QStringLiteral("pdf")));
 
     // Pictures.
     const QDir d(carpeta);

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -55,5 +56,23 @@ inline QWidget* Mover(const QPoint& global) {
     return w;
 }
 inline QWidget* Mover(const QWidget* w, QPoint punto = QPoint(-1, -1)) { return Mover(EnPantalla(w, punto)); }
+
+// The pointer moved to a screen point, the move given to the top window found
+// there (Qt then delivers it to whatever widget lies at that point). Mover goes
+// through the cursor, and the offscreen platform's cursor sends the move to the
+// first window on its list that contains the point, which need not be the one on
+// top (a window that stays on top, a second window shown over the first).
+// Returns the widget under the point.
+inline QWidget* MoverEnVentana(const QPoint& global) {
+    QWidget* w = En(global);
+    if (!w || !w->window()->windowHandle()) return nullptr;
+    QWindow* ventana = w->window()->windowHandle();
+    QTest::mouseMove(ventana, ventana->mapFromGlobal(global));
+    QCoreApplication::processEvents();
+    return w;
+}
+inline QWidget* MoverEnVentana(const QWidget* w, QPoint punto = QPoint(-1, -1)) {
+    return MoverEnVentana(EnPantalla(w, punto));
+}
 
 }  // namespace raton

@@ -257,7 +257,6 @@ struct Sencilla {
     const char* titulo;
 };
 const Sencilla kSencillas[] = {
-    {IdVentana::EstadisticasGrados, "Estadísticas de los grados universitarios"},
     {IdVentana::Consejo, "Test de orientación para conocerte"},
     {IdVentana::Asistente, "Asistente"},
     {IdVentana::Profesiones, "Test de profesiones"},

@@ -134,17 +134,8 @@ protected:
         EXPECT_EQ(f.GradoElegido, grado);
         return f;
     }
-    // The pointer moved to a point of the map. The offscreen platform's cursor
-    // sends a move to the first window containing the point, not to the one on
-    // top, so the move is given to the star window itself, at that screen point,
-    // and Qt delivers it to whatever widget lies there. Returns that widget.
-    static QWidget* Mover(TForm7& m, const QPoint& punto) {
-        const QPoint global = raton::EnPantalla(m.MapaEstrellas, punto);
-        QWidget* bajo = raton::En(global);
-        QTest::mouseMove(m.windowHandle(), m.windowHandle()->mapFromGlobal(global));
-        QCoreApplication::processEvents();
-        return bajo;
-    }
+    // The pointer moved to a point of the map (the star window stays on top).
+    static QWidget* Mover(TForm7& m, const QPoint& punto) { return raton::MoverEnVentana(m.MapaEstrellas, punto); }
     // Whether the degree's branch lists it (a grouped branch leaves out the degrees of no group).
     static bool EnSuRama(int grado) {
         for (const FilaLista& f : FilasGrados(E(), E().RamaCarrera[grado]))

@@ -2,6 +2,12 @@
 // cannot see: the settings record, the hit-map record against the pictures, the
 // text encoding and line ends, the language folders, and the agreement of the
 // geography files with one another (checked by plain parsing).
+// Its documents: a real PDF titled with its university for every public
+// university of the weighting list, named ".pdf" and ".PDF", listed without the
+// "est" sub-folder; the employment table in its fixed columns with degrees of
+// "carreran"; its summary; and the statistics documents, one left out on purpose.
+#include "degrees/est_grados_datos.h"
+#include "degrees/pasarelaFP_datos.h"
 #include "tools/paleta.h"
 
 #include <QDir>
@@ -12,6 +18,7 @@
 #include <QMap>
 #include <QProcess>
 #include <QSet>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -574,6 +581,110 @@ TEST_F(Geografia, PlacesAndRegionPagesNameTheNineteenRegions) {
         EXPECT_FALSE(web.startsWith("http")) << "comuint line " << i + 1;
         for (QChar c : web) EXPECT_LT(c.unicode(), 0x80) << "comuint line " << i + 1 << " is read unconverted";
     }
+}
+
+// The universities of the weighting list: file name and university.
+QList<QPair<QString, QString>> Universidades() {
+    QList<QPair<QString, QString>> r;
+    for (const QString& l : QString::fromUtf8(Leer(kFuentes + QStringLiteral("/pdf/ponderaciones.txt"))).split('\n'))
+        if (l.startsWith(QStringLiteral("universidad|"))) {
+            const QStringList c = l.split('|');
+            r.append({c.value(1), c.value(2)});
+        }
+    return r;
+}
+
+QString Salida(const QString& programa, const QStringList& argumentos) {
+    QProcess p;
+    p.start(programa, argumentos);
+    if (!p.waitForFinished(10000) || p.exitCode() != 0) return QString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+TEST(DocumentosMuestra, AWeightingDocumentForEveryPublicUniversityOfTheList) {
+    const QList<QPair<QString, QString>> unis = Universidades();
+    ASSERT_GE(unis.size(), 40);
+    const QString pdf = kCarpeta + QStringLiteral("/pdf");
+    const QStringList lista = ListarPDFs(pdf);
+    QStringList esperados;
+    bool pequena = false, capital = false;
+    for (const auto& [fichero, nombre] : unis) {
+        esperados << fichero;
+        pequena = pequena || fichero.endsWith(QStringLiteral(".pdf"));
+        capital = capital || fichero.endsWith(QStringLiteral(".PDF"));
+        EXPECT_TRUE(Leer(pdf + QLatin1Char('/') + fichero).startsWith("%PDF-")) << fichero.toStdString();
+    }
+    EXPECT_TRUE(pequena && capital) << "both extensions are in the sample";
+    esperados.sort();
+    QStringList listados = lista;
+    listados.sort();
+    EXPECT_EQ(listados.join(QLatin1Char('\n')).toStdString(), esperados.join(QLatin1Char('\n')).toStdString());
+    EXPECT_TRUE(QFileInfo(pdf + QStringLiteral("/est")).isDir());
+    EXPECT_FALSE(lista.contains(QStringLiteral("est")));
+
+    // Each one is titled with its university and holds the weighting table.
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+        GTEST_SKIP() << "poppler-utils (pdftotext, pdfinfo) are not installed";
+    for (const auto& [fichero, nombre] : unis) {
+        const QString ruta = pdf + QLatin1Char('/') + fichero;
+        const QString texto = Salida(QStringLiteral("pdftotext"), {ruta, QStringLiteral("-")});
+        EXPECT_TRUE(texto.startsWith(nombre)) << fichero.toStdString();
+        EXPECT_TRUE(texto.contains(QStringLiteral("Matemáticas II"))) << fichero.toStdString();
+        EXPECT_TRUE(texto.contains(QStringLiteral("Ponderación"))) << fichero.toStdString();
+        EXPECT_TRUE(Salida(QStringLiteral("pdfinfo"), {ruta}).contains(QStringLiteral("Title:           ") + nombre))
+            << fichero.toStdString();
+    }
+}
+
+TEST(DocumentosMuestra, TheEmploymentTableInItsFixedColumnsWithDegreesOfTheList) {
+    const QStringList lineas = LineasLatin1(QStringLiteral("pdf/est/insercion"));
+    ASSERT_EQ(lineas.size(), 42);
+    ASSERT_LE(lineas.size(), kMaxLineasInsercion);
+    QStringList carreran;
+    for (const QString& l : LineasLatin1(QStringLiteral("cas/carreran"))) carreran << l.trimmed();
+    double anterior = 1000;
+    for (int r = 0; r < lineas.size(); ++r) {
+        const QString& l = lineas[r];
+        EXPECT_FALSE(l.startsWith(QLatin1Char(' '))) << "line " << r + 1;
+        EXPECT_LE(l.size(), 60) << "line " << r + 1;
+        const FilaInsercion f = FilaDeInsercion(l, r);
+        if (r == 0 || r == 21) {
+            EXPECT_TRUE(f.puesto.isEmpty());
+            anterior = 1000;
+            continue;
+        }
+        EXPECT_TRUE(carreran.contains(f.grado.trimmed())) << f.grado.toStdString();
+        bool ok = false;
+        const double indice = QString(f.indice).replace(',', '.').toDouble(&ok);
+        EXPECT_TRUE(ok) << "line " << r + 1;
+        EXPECT_LT(indice, anterior) << "the ranking goes down, line " << r + 1;
+        anterior = indice;
+        for (const QString& c : {f.trabajo, f.universitario}) {
+            const double v = QString(c).replace(',', '.').toDouble(&ok);
+            EXPECT_TRUE(ok && v > 0 && v <= 100) << "line " << r + 1;
+        }
+        EXPECT_TRUE(QString(f.salario).trimmed().contains(QLatin1Char('.'))) << "euros with a thousands point";
+    }
+    EXPECT_EQ(FilaDeInsercion(lineas[22], 22).puesto, QStringLiteral("81"));
+
+    const QStringList resumen = LineasLatin1(QStringLiteral("pdf/est/resins"));
+    ASSERT_GE(resumen.size(), 3);
+    EXPECT_FALSE(resumen.first().trimmed().isEmpty());
+    EXPECT_GE(resumen.filter(QStringLiteral("Explicaciones")).size() + resumen.filter(QStringLiteral("explicaciones")).size(), 2);
+}
+
+TEST(DocumentosMuestra, TheStatisticsDocumentsButOneForTheWebFallback) {
+    const QString est = kCarpeta + QStringLiteral("/pdf/est/");
+    int faltan = 0;
+    for (const char* n : {"Matricula.pdf", "PreciosMatricula.pdf", "NotaMedia.pdf", "Movilidad.pdf",
+                          "Tasa_Rendimiento.pdf", "Becas.pdf", "ResumenInsercion.pdf", "CompletoInsercion.pdf"}) {
+        const QByteArray d = Leer(est + QString::fromLatin1(n));
+        if (d.isEmpty()) ++faltan;
+        else EXPECT_TRUE(d.startsWith("%PDF-")) << n;
+    }
+    EXPECT_EQ(faltan, 1);
+    EXPECT_FALSE(QFile::exists(est + QStringLiteral("Movilidad.pdf")));
 }
 
 }  // namespace
