@@ -414,10 +414,10 @@ QByteArray TextoInforme(const QStringList& lineas) {
     return r;
 }
 
-QByteArray TextoInforme(const TablaImpresion& lista, int n) {
+QByteArray TextoInforme(const TablaImpresion& lista, int n, int desde) {
     QStringList lineas;
     n = std::clamp(n, -1, static_cast<int>(TablaImpresion::hasta));
-    for (int i = 0; i <= n; ++i) lineas << lista[i];
+    for (int i = std::max(desde, 0); i <= n; ++i) lineas << lista[i];
     return TextoInforme(lineas);
 }
 

@@ -142,9 +142,10 @@ ImpresionResultados PrepararImpresionResultados(Enlace& e, const QString& nombre
 void PonerNegritas(Enlace& e, const int* lineas, int cuenta);
 
 // The saved report: the lines in UTF-8 without a byte-order mark, every line
-// ended by CR LF; or entries 0..n of a print buffer in the same format.
+// ended by CR LF; or entries desde..n of a print buffer in the same format (the
+// itineraries report from its title, entry 0; the advice report from entry 1).
 QByteArray TextoInforme(const QStringList& lineas);
-QByteArray TextoInforme(const TablaImpresion& lista, int n);
+QByteArray TextoInforme(const TablaImpresion& lista, int n, int desde = 0);
 // The pupil's name as typed, kept to 45 bytes; a name of blanks is empty.
 QString NombreEscrito(const QString& texto);
 // The file name proposed for a report: the name without blanks around it, without

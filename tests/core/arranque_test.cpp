@@ -197,8 +197,9 @@ TEST_F(PruebaArranque, CadaVentanaEnSuRanuraConNombreTamanoYFondo) {
         EXPECT_TRUE(t.ventana->isWindow());
         EXPECT_FALSE(t.ventana->isVisible());  // nothing but the splash is shown before the loop
         EXPECT_TRUE(t.ventana->autoFillBackground());
-        // The shared background, but the degrees and itineraries windows take the list colour.
-        const bool listas = t.ventana == v.Ventana(IdVentana::Grados) || t.ventana == v.Ventana(IdVentana::Itinerarios);
+        // The shared background, but the degrees, itineraries and advice windows take the list colour.
+        const bool listas = t.ventana == v.Ventana(IdVentana::Grados) || t.ventana == v.Ventana(IdVentana::Itinerarios) ||
+                            t.ventana == v.Ventana(IdVentana::Consejo);
         EXPECT_EQ(t.ventana->palette().color(QPalette::Window),
                   listas ? QColor(0xFF, 0xFB, 0xEA) : QColor(0xD2, 0xF9, 0xF4));
     }

@@ -1,0 +1,329 @@
+// The advice window in the whole program on the sample folder: door 8, the two
+// check lists ticked by clicks, the ranked grid, the careers of an itinerary, the
+// average, the help girl, the report printed in two parts and saved (also on a
+// full disk and in a read-only folder), and the start-over.
+#include "comun/escritura_prueba.h"
+#include "comun/pdf_prueba.h"
+#include "comun/programa_prueba.h"
+#include "comun/raton.h"
+#include "clics_guia.h"
+
+#include "core/aviso.h"
+#include "core/ayuda_chica.h"
+#include "core/enlace.h"
+#include "core/principal.h"
+#include "core/ventanas.h"
+#include "guidance/formconsejo.h"
+#include "platform/botondegradado.h"
+#include "platform/dialogos.h"
+#include "platform/mensajes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using guia::ClicEn;
+using guia::ClicFila;
+
+QByteArray Leer(const QString& ruta) {
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class VentanaConsejo : public ProgramaMuestra {
+protected:
+    static TFormCon& F() { return V<TFormCon>(IdVentana::Consejo); }
+
+    void Puerta8() {
+        Tform0& p = Principal();
+        p.show();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(raton::Clic(p.LabelCuesB), p.LabelCuesB);
+        TerminarPuerta();
+        ventanas().Ocultar(IdVentana::Bienvenida);
+        ASSERT_TRUE(F().isVisible());
+    }
+    static QList<int> Marcadas(const QListWidget* l) {
+        QList<int> r;
+        for (int i = 0; i < l->count(); ++i)
+            if (l->item(i)->checkState() == Qt::Checked) r << i;
+        return r;
+    }
+    // Both lists ticked and scored, then the average.
+    void HastaLaMedia() {
+        TFormCon& f = F();
+        ClicEn(f.Menucua);
+        for (int fila : {0, 4, 9}) ClicFila(f.ListCua, fila);
+        ClicEn(f.VerResul);
+        ClicEn(f.acabarCua);
+        ClicEn(f.MenuGus);
+        for (int fila : {1, 3}) ClicFila(f.Listint, fila);
+        ClicEn(f.VerResul);
+        ClicEn(f.acabarCua);
+        ClicEn(f.MenuMedia);
+        ASSERT_TRUE(f.ImpResul->isVisible());
+    }
+    QTemporaryDir dir;
+};
+
+}  // namespace
+
+TEST_F(VentanaConsejo, LaPuerta8ConSuMenuYLasCualidadesPuntuadas) {
+    Puerta8();
+    TFormCon& f = F();
+    EXPECT_EQ(f.windowTitle(), E().Texto(338) + QStringLiteral("  ") + E().NombreCentro);
+    EXPECT_EQ(f.Menucua->text(), E().Texto(301));
+    EXPECT_TRUE(f.labelCentro->text().endsWith(QStringLiteral(" - 2024/25")));
+    // The average before both lists were opened: only the help says so.
+    ClicEn(f.MenuMedia);
+    EXPECT_TRUE(f.ListResul->isHidden());
+    EXPECT_EQ(f.Ayuda->Lineas().value(2), E().Texto(415));
+
+    ClicEn(f.Menucua);
+    EXPECT_TRUE(f.ModoCualidad);
+    EXPECT_TRUE(f.MenuGus->isHidden());
+    EXPECT_TRUE(f.ListCua->isVisible());
+    ASSERT_EQ(f.ListCua->count(), E().NumCualidad);
+    EXPECT_EQ(f.Ayuda->Lineas().value(0), CortarBytes(E().Texto(355), 35));
+    // A click anywhere on a row ticks it once, a second click unticks it.
+    ClicFila(f.ListCua, 2);
+    ClicFila(f.ListCua, 5);
+    ClicFila(f.ListCua, 5);
+    EXPECT_EQ(Marcadas(f.ListCua), QList<int>{2});
+    ClicEn(f.VerResul);
+    EXPECT_TRUE(f.ListResul->isVisible());
+    EXPECT_TRUE(f.ListCua->isHidden());
+    EXPECT_EQ(f.PanelResCon->text(), E().Texto(286) + "    " + E().Texto(279));
+    ASSERT_EQ(f.ListResul->rowCount(), 12);
+    // The grid shows the ranking, best first, and its own row map.
+    const int primero = f.TablaConsejo1.Itinerario(0);
+    EXPECT_EQ(f.ListResul->item(0, 0)->text(), QuitarBlancosFinales(E().TablaItinerar[primero]).left(53).trimmed());
+    for (int fila = 1; fila < 12; ++fila)
+        EXPECT_GE(f.ResultadoCualidad[f.TablaConsejo1.Itinerario(fila - 1)], f.ResultadoCualidad[f.TablaConsejo1.Itinerario(fila)]);
+    EXPECT_FALSE(f.ListResul->item(0, 0)->icon().isNull());
+    EXPECT_TRUE(f.ListResul->item(0, 1)->icon().isNull());
+
+    // A double click on a ranked itinerary lists its careers; a click goes back.
+    const QRect celda = f.ListResul->visualItemRect(f.ListResul->item(0, 0));
+    // A double click as the mouse makes it: a click, then the second press.
+    const QPoint punto = raton::EnPantalla(f.ListResul->viewport(), celda.center());
+    ASSERT_EQ(raton::Clic(punto), f.ListResul->viewport());
+    QTest::mouseDClick(raton::En(punto), Qt::LeftButton, Qt::NoModifier, celda.center());
+    ASSERT_TRUE(f.ListCarreras->isVisible());
+    EXPECT_EQ(f.ListCarreras->item(0)->text(), QuitarBlancosFinales(E().TablaItinerar[primero]));
+    EXPECT_EQ(f.ListCarreras->currentRow(), 0);
+    ClicFila(f.ListCarreras, 1);
+    EXPECT_TRUE(f.ListCarreras->isHidden());
+    EXPECT_TRUE(f.ListResul->isVisible());
+    // Review goes back to the ticks; continue returns to the menu.
+    ClicEn(f.revisa);
+    EXPECT_TRUE(f.ListCua->isVisible());
+    EXPECT_EQ(Marcadas(f.ListCua), QList<int>{2});
+    ClicEn(f.VerResul);
+    ClicEn(f.acabarCua);
+    for (BotonDegradado* b : {f.Menucua, f.MenuGus, f.MenuMedia, f.MenuRetroCon}) EXPECT_TRUE(b->isVisible());
+    EXPECT_TRUE(f.ListResul->isHidden());
+    // Back: the main window again.
+    ClicEn(f.MenuRetroCon);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_TRUE(Principal().isVisible());
+}
+
+TEST_F(VentanaConsejo, LaChicaDelConsejoLlevaSuPropiaCuenta) {
+    Puerta8();
+    TFormCon& f = F();
+    ClicEn(f.Menucua);
+    f.TimerAyuda->stop();
+    f.TimerAyudaTimer();
+    f.TimerAyudaTimer();
+    EXPECT_EQ(f.Ayuda->Paso(), 2);
+    // Another window's help girl ticking leaves this one's count alone.
+    E().PasoAyuda = 0;
+    f.TimerAyudaTimer();
+    EXPECT_EQ(f.Ayuda->Paso(), 3);
+    EXPECT_EQ(f.LabelAyu[3]->text(), f.Ayuda->Lineas().value(2));
+}
+
+TEST_F(VentanaConsejo, LaMediaImpresaEnDosPartes) {
+    const QString falta = comun::FaltaPoppler();
+    if (!falta.isEmpty()) GTEST_SKIP() << falta.toStdString();
+    Puerta8();
+    TFormCon& f = F();
+    HastaLaMedia();
+    EXPECT_EQ(f.PanelResCon->text(), E().Texto(288));
+    EXPECT_EQ(f.grabar->text(), E().Texto(330));
+    for (int m = 1; m <= 12; ++m)
+        EXPECT_DOUBLE_EQ(f.ResultadoMedia[m], (f.ResultadoCualidad[m] + f.ResultadoInteres[m]) * 0.5) << m;
+
+    // Cancelling the print dialog prints nothing and shows no help.
+    f.TimerAyuda->stop();
+    dialogos.PonerSiguienteNombre(QStringLiteral("Ana Peña"));
+    dialogos.PonerSiguienteAviso(plataforma::RespuestaSi);
+    dialogos.PonerSiguienteImpresion(false);
+    ClicEn(f.ImpResul);
+    EXPECT_TRUE(f.InformeCancelado);
+    EXPECT_FALSE(f.TimerAyuda->isActive());
+    EXPECT_TRUE(pagina.llamadas.isEmpty());
+
+    // Printed: the first part, then the second offered and declined; help 17 all the same.
+    comun::ImpresoraPdf pdf;
+    dialogos.PonerSiguienteNombre(QStringLiteral("Ana Peña"));
+    dialogos.PonerSiguienteAviso(plataforma::RespuestaSi);
+    dialogos.PonerSiguienteImpresion(true);
+    dialogos.PonerSiguienteAviso(plataforma::RespuestaNo);
+    ClicEn(f.ImpResul);
+    pdf.Terminar();
+    EXPECT_FALSE(f.InformeCancelado);
+    EXPECT_EQ(ventanas().Aviso()->LabelNombre->text(), E().Texto(274) + " ??");
+    EXPECT_EQ(f.Ayuda->Lineas().value(1), CortarBytes(E().Texto(410), 35));
+    EXPECT_EQ(E().NumNegrita, 0);
+    const QString texto = pdf.Texto().join('\f');
+    for (const QString& esperado : {E().Texto(284) + QStringLiteral("Ana Peña"), E().Texto(279), E().Texto(285),
+                                    E().Texto(598)})
+        EXPECT_TRUE(texto.contains(esperado)) << esperado.toStdString() << "\n" << texto.toStdString();
+    EXPECT_FALSE(texto.contains(E().Texto(340)));
+}
+
+TEST_F(VentanaConsejo, ElInformeGuardadoConSusDosPartesYSinTitulo) {
+    Puerta8();
+    TFormCon& f = F();
+    HastaLaMedia();
+    const QString ruta = dir.filePath(QStringLiteral("Ana.TXT"));
+    dialogos.PonerSiguienteNombre(QStringLiteral("Ana"));
+    dialogos.PonerSiguienteAviso(plataforma::RespuestaSi);
+    dialogos.PonerSiguienteRuta(ruta);
+    ClicEn(f.grabar);
+    ASSERT_EQ(dialogos.guardados.size(), 1);
+    EXPECT_EQ(dialogos.guardados[0].nombre, QStringLiteral("Ana.TXT"));
+    EXPECT_EQ(dialogos.guardados[0].extension, QStringLiteral("TXT"));
+    const QByteArray bytes = Leer(ruta);
+    const QList<QByteArray> lineas = bytes.split('\n');
+    EXPECT_TRUE(bytes.startsWith((E().Texto(596) + " " + E().Texto(597)).toUtf8() + "\r\n"));
+    ASSERT_GT(lineas.size(), 52);
+    EXPECT_EQ(lineas[49], QString(44, ' ').toUtf8() + E().Texto(598).toUtf8() + "\r");
+    EXPECT_EQ(lineas[50], E().Texto(340).toUtf8() + "\r");
+    EXPECT_FALSE(bytes.contains(E().Texto(284).toUtf8() + "Ana"));
+    EXPECT_FALSE(bytes.startsWith("\xEF\xBB\xBF"));
+    EXPECT_EQ(bytes.count("\r\n"), bytes.count('\n'));
+    EXPECT_EQ(f.UltimoFichero, ruta);
+    EXPECT_TRUE(f.ListResul->isHidden());
+    EXPECT_EQ(f.Ayuda->Lineas().value(0), CortarBytes(E().Texto(22), 35));
+
+    // The next save proposes the same name; a cancelled save dialog writes nothing.
+    f.TimerAyuda->stop();
+    const QString antes = f.Ayuda->Lineas().join('|');
+    dialogos.PonerSiguienteAviso(plataforma::RespuestaSi);
+    ClicEn(f.grabar);
+    EXPECT_EQ(ventanas().Aviso()->EditNombre->text(), QStringLiteral("Ana"));
+    EXPECT_EQ(Leer(ruta), bytes);
+    EXPECT_FALSE(f.TimerAyuda->isActive());
+    EXPECT_EQ(f.Ayuda->Lineas().join('|'), antes);
+}
+
+TEST_F(VentanaConsejo, UnInformeEnUnDiscoLlenoNoPisaElAnterior) {
+    comun::DiscoPequeno disco(dir.filePath(QStringLiteral("disco")));
+    if (!disco.montado()) GTEST_SKIP() << disco.motivo().toStdString();
+    Puerta8();
+    TFormCon& f = F();
+    HastaLaMedia();
+    const QString ruta = disco.ruta(QStringLiteral("Ana.TXT"));
+    const QByteArray anterior = "informe anterior\r\n";
+    {
+        QFile viejo(ruta);
+        ASSERT_TRUE(viejo.open(QIODevice::WriteOnly));
+        ASSERT_EQ(viejo.write(anterior), anterior.size());
+    }
+    ASSERT_TRUE(disco.Llenar());
+    f.TimerAyuda->stop();
+    mensajes.textos.clear();
+    dialogos.PonerSiguienteNombre(QStringLiteral("Ana"));
+    dialogos.PonerSiguienteAviso(plataforma::RespuestaSi);
+    dialogos.PonerSiguienteRuta(ruta);
+    ClicEn(f.grabar);
+    ASSERT_EQ(mensajes.textos.size(), 1) << mensajes.textos.join(" | ").toStdString();
+    EXPECT_TRUE(mensajes.textos[0].contains(QStringLiteral("el disco está lleno"))) << mensajes.textos[0].toStdString();
+    EXPECT_EQ(Leer(ruta), anterior);
+    EXPECT_EQ(disco.Ficheros(), QStringList{QStringLiteral("Ana.TXT")});
+    EXPECT_TRUE(f.UltimoFichero.isEmpty());
+    EXPECT_FALSE(f.TimerAyuda->isActive());  // no "saved" help
+}
+
+TEST_F(VentanaConsejo, UnInformeEnUnaCarpetaDeSoloLecturaNoPisaElAnterior) {
+    comun::ArbolSoloLectura bloqueo;
+    QString carpeta;
+    if (comun::EsRelanzado()) {
+        carpeta = comun::DatoRelanzado();
+    } else {
+        carpeta = dir.filePath(QStringLiteral("bloqueada"));
+        ASSERT_TRUE(QDir().mkpath(carpeta));
+        QFile viejo(carpeta + QStringLiteral("/Ana.TXT"));
+        ASSERT_TRUE(viejo.open(QIODevice::WriteOnly));
+        viejo.write("informe anterior\r\n");
+        viejo.close();
+        bloqueo.Bloquear(carpeta);
+        COMO_NADIE_SI_NO_DETIENEN(carpeta, carpeta);
+    }
+    Puerta8();
+    TFormCon& f = F();
+    HastaLaMedia();
+    const QString ruta = carpeta + QStringLiteral("/Ana.TXT");
+    f.TimerAyuda->stop();
+    mensajes.textos.clear();
+    dialogos.PonerSiguienteNombre(QStringLiteral("Ana"));
+    dialogos.PonerSiguienteAviso(plataforma::RespuestaSi);
+    dialogos.PonerSiguienteRuta(ruta);
+    ClicEn(f.grabar);
+    ASSERT_EQ(mensajes.textos.size(), 1);
+    EXPECT_TRUE(mensajes.textos[0].startsWith(QStringLiteral("No se ha podido grabar ") + ruta));
+    EXPECT_EQ(Leer(ruta), QByteArray("informe anterior\r\n"));
+    EXPECT_FALSE(f.TimerAyuda->isActive());
+}
+
+TEST_F(VentanaConsejo, EmpezarDeNuevoNoDejaNotasDelAlumnoAnterior) {
+    Puerta8();
+    TFormCon& f = F();
+    HastaLaMedia();
+    ClicEn(f.acabarCua);
+    ClicEn(f.MenuRetroCon);
+    ASSERT_TRUE(Principal().isVisible());
+    // Back through door 8: Yes to start again.
+    dialogos.PonerSiguienteAviso(plataforma::RespuestaSi);
+    Puerta8();
+    EXPECT_EQ(ventanas().Aviso()->LabelNombre->text(), E().Texto(329));
+    EXPECT_FALSE(f.CualidadesCargadas);
+    EXPECT_FALSE(f.InteresesCargados);
+    for (int m = 1; m <= 12; ++m) {
+        EXPECT_EQ(f.ResultadoCualidad[m], 0.0) << m;
+        EXPECT_EQ(f.ResultadoMedia[m], 0.0) << m;
+    }
+    // Only the qualities opened again: the average asks for both lists.
+    ClicEn(f.Menucua);
+    EXPECT_TRUE(Marcadas(f.ListCua).isEmpty());
+    ClicEn(f.VerResul);
+    ClicEn(f.acabarCua);
+    ClicEn(f.MenuMedia);
+    EXPECT_TRUE(f.ListResul->isHidden());
+    EXPECT_EQ(f.Ayuda->Lineas().value(2), E().Texto(415));
+}
+
+TEST_F(VentanaConsejo, LaCruzPreguntaSiSalirDelPrograma) {
+    Puerta8();
+    TFormCon& f = F();
+    ClicEn(f.Menucua);
+    ASSERT_TRUE(f.TimerAyuda->isActive());
+    dialogos.PonerSiguienteAviso(plataforma::RespuestaNo);
+    f.close();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_FALSE(f.TimerAyuda->isActive());
+    EXPECT_EQ(ventanas().Aviso()->LabelNombre->text(), E().Texto(49));
+}
