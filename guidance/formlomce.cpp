@@ -1,10 +1,346 @@
 #include "guidance/formlomce.h"
 
 #include "core/enlace.h"
+#include "core/formas.h"
+#include "core/panel_deslizante.h"
+#include "core/ventanas.h"
 
-TFlomce::TFlomce(QWidget* parent) : VentanaSencilla(parent) { FormCreate(); }
+#include <QCloseEvent>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+// A coloured area of the diagram: a gradient from white at its top to green.
+class CajaDegradada : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter lienzo(this);
+        PintarDegradado(lienzo, rect(), QColor(255, 255, 255), QColor(0, 128, 0));
+    }
+};
+
+// The bullet of an explanation row.
+QIcon Vineta() {
+    QPixmap p(12, 12);
+    p.fill(Qt::transparent);
+    QPainter lienzo(&p);
+    lienzo.setRenderHint(QPainter::Antialiasing);
+    lienzo.setBrush(ColorWin(0x008000));
+    lienzo.setPen(Qt::NoPen);
+    lienzo.drawEllipse(QRect(2, 2, 8, 8));
+    return QIcon(p);
+}
+
+// Where each information button stands on the diagram panel, in the order of the form.
+const QPoint kLugarBoton[kBotonesLomce + 1] = {
+    {},
+    {128, 612}, {258, 612}, {388, 612}, {518, 612},  // ESO 1..4
+    {668, 548}, {668, 574},                          // diversification
+    {840, 548}, {840, 574}, {840, 600}, {840, 626}, {840, 652},  // basic level
+    {250, 520}, {600, 520}, {540, 690},              // arrows out of ESO
+    {668, 370}, {668, 400},                          // intermediate level
+    {528, 430}, {620, 310},                          // arrows to the higher level
+    {300, 526}, {300, 314}, {180, 314},              // evaluations and admission
+    {124, 360}, {44, 360}, {284, 360}, {444, 360}, {204, 360}, {364, 360},  // first year
+    {444, 440}, {364, 440}, {284, 440}, {204, 440}, {124, 440}, {44, 440},  // second year
+    {668, 200},                                      // higher level
+    {444, 250}, {364, 250}, {284, 250}, {204, 250}, {124, 250}, {44, 250},  // university
+};
+
+}  // namespace
+
+TFlomce::TFlomce(QWidget* parent) : VentanaBase(parent) {
+    Contenido = Control<QWidget>(nullptr, "PanelLomce", QRect(0, 0, 1330, 750));
+    CrearContenido(Contenido);
+    degradeIti = Control<QLabel>(Contenido, "degradeIti", QRect(0, 0, 1330, 750));
+    degradeIti->setScaledContents(true);
+    auto anotar = [this](QWidget* w) {
+        elementos_.insert(w->objectName(), w);
+        return w;
+    };
+
+    Paneliti = Control<QWidget>(Contenido, "Paneliti", QRect(440, 10, 880, 730));
+    // The coloured areas: ESO courses, diversification, basic level, the two
+    // upper-secondary years by modality, university, the two vocational levels, work.
+    const QRect cajas[16] = {{40, 600, 120, 80},  {170, 600, 120, 80}, {300, 600, 120, 80}, {430, 600, 120, 80},
+                             {580, 540, 140, 60}, {730, 540, 140, 140}, {40, 350, 470, 70}, {40, 430, 470, 70},
+                             {40, 140, 470, 150}, {580, 330, 140, 170}, {580, 140, 140, 150}, {730, 140, 140, 360},
+                             {580, 610, 140, 70}, {40, 20, 830, 40},   {40, 70, 470, 60},   {580, 70, 290, 60}};
+    for (int k = 0; k < 16; ++k) {
+        auto* caja = new CajaDegradada(Paneliti);
+        caja->setObjectName(QStringLiteral("PaintBox%1").arg(k + 1));
+        caja->setGeometry(cajas[k]);
+    }
+    auto muro = [&](const char* nombre, const QRect& r) {
+        auto* m = Control<QLabel>(Paneliti, nombre, r);
+        ColorDeFondo(m, ColorWin(0x3060A0));
+        anotar(m)->hide();
+    };
+    muro("ImageMuro1", QRect(40, 512, 510, 14));
+    muro("ImageMuro2", QRect(40, 300, 470, 14));
+    const QRect barras[9] = {{160, 420, 40, 8},  {160, 500, 40, 8}, {320, 420, 40, 8}, {320, 500, 40, 8}, {480, 420, 40, 8},
+                             {480, 500, 40, 8},  {560, 560, 16, 8}, {515, 330, 60, 8}, {515, 200, 60, 8}};
+    for (int k = 0; k < 9; ++k) {
+        auto* barra = Control<QFrame>(Paneliti, QStringLiteral("Shape%1").arg(k + 1).toLatin1().constData(), barras[k]);
+        ColorDeFondo(barra, ColorWin(0x0000FF));  // red
+        anotar(barra)->hide();
+    }
+    struct Etiqueta {
+        const char* nombre;
+        QRect lugar;
+        bool oculta;
+    };
+    const Etiqueta etiquetas[] = {
+        {"LabelIti1", {44, 330, 75, 18}, false},   {"LabelIti2", {124, 330, 75, 18}, false},
+        {"LabelIti3", {204, 330, 75, 18}, false},  {"LabelIti4", {284, 330, 75, 18}, false},
+        {"LabelIti5", {364, 330, 75, 18}, false},  {"LabelIti6", {444, 330, 75, 18}, false},
+        {"LabelFPGS", {584, 150, 132, 18}, false}, {"LabelFPGM", {584, 340, 132, 18}, false},
+        {"Label29", {734, 150, 132, 18}, false},   {"LabelBach1", {44, 400, 200, 18}, false},
+        {"LabelBach2", {44, 480, 200, 18}, false}, {"Label30", {44, 150, 300, 18}, false},
+        {"Label8", {44, 660, 100, 18}, false},     {"Label9", {174, 660, 100, 18}, false},
+        {"Label10", {304, 660, 100, 18}, false},   {"LabelEva1", {330, 526, 200, 18}, true},
+        {"LabelEva2", {330, 314, 180, 18}, true},  {"LabelMej1", {584, 546, 80, 18}, true},
+        {"LabelMej2", {584, 572, 80, 18}, true},   {"LabelFPB1", {734, 546, 100, 18}, true},
+        {"LabelFPB2", {734, 572, 100, 18}, true},
+    };
+    for (const Etiqueta& d : etiquetas) {
+        QLabel* l = Control<QLabel>(Paneliti, d.nombre, d.lugar);
+        anotar(l)->setVisible(!d.oculta);
+    }
+    for (int i = 1; i <= kBotonesLomce; ++i) {
+        const TemaBoton* t = BotonLomce(i);
+        Botones[i] = Control<QPushButton>(Paneliti, t->nombre, QRect(kLugarBoton[i], QSize(30, 22)));
+        Botones[i]->setText(QStringLiteral("i"));
+        anotar(Botones[i])->hide();
+        connect(Botones[i], &QPushButton::clicked, this, [this, i] { BitFleESO1Click(i); });
+    }
+
+    PanelEx = Control<QWidget>(Paneliti, "PanelEx", QRect(192, 216, 520, 320));
+    ColorDeFondo(PanelEx, ColorWin(0x80FFFF));  // yellow
+    ListBit = Control<QListWidget>(PanelEx, "ListBit", QRect(10, 10, 500, 260));
+    BotCerrar = Control<QPushButton>(PanelEx, "BotCerrar", QRect(200, 278, 120, 34));
+    PanelEx->hide();
+
+    LabelLOMCE = Control<QLabel>(Contenido, "LabelLOMCE", QRect(20, 15, 410, 26));
+    LabelLOMCE2 = Control<QLabel>(Contenido, "LabelLOMCE2", QRect(20, 45, 410, 26));
+    ListExplica = Control<QListWidget>(Contenido, "ListExplica", QRect(20, 90, 410, 470));
+    BitFleIz = Control<QPushButton>(Contenido, "BitFleIz", QRect(120, 575, 70, 44));
+    BitFleIz->setText(QStringLiteral("\u25C0"));
+    BitFleDe = Control<QPushButton>(Contenido, "BitFleDe", QRect(260, 575, 70, 44));
+    BitFleDe->setText(QStringLiteral("\u25B6"));
+    anotar(BitFleIz);
+    LabelFle = Control<QLabel>(Contenido, "LabelFle", QRect(20, 630, 410, 22));
+    BitRetro = Control<QPushButton>(Contenido, "BitRetro", QRect(20, 680, 160, 40));
+    auto* bach5 = Control<QLabel>(Contenido, "LabelBach5", QRect(200, 690, 230, 22));
+    bach5->setText(QString());
+
+    TimerPar = new QTimer(this);
+    TimerPar->setObjectName(QStringLiteral("TimerPar"));
+    TimerPar->setInterval(500);
+    Timerfle = new QTimer(this);
+    Timerfle->setObjectName(QStringLiteral("Timerfle"));
+    Timerfle->setInterval(300);
+    TimerSlide = new QTimer(this);
+    TimerSlide->setObjectName(QStringLiteral("TimerSlide"));
+    TimerSlide->setInterval(30);
+    Deslizador = new PanelDeslizante(PanelEx, TimerSlide, 10, this);
+    connect(TimerPar, &QTimer::timeout, this, &TFlomce::TimerParTimer);
+    connect(Timerfle, &QTimer::timeout, this, &TFlomce::TimerfleTimer);
+    connect(BitFleDe, &QPushButton::clicked, this, &TFlomce::BitFleDeClick);
+    connect(BitFleIz, &QPushButton::clicked, this, &TFlomce::BitFleIzClick);
+    connect(BotCerrar, &QPushButton::clicked, this, &TFlomce::BotCerrarClick);
+    connect(BitRetro, &QPushButton::clicked, this, &TFlomce::BitRetroClick);
+    FormCreate();
+}
+
+TFlomce::~TFlomce() {
+    TimerPar->stop();
+    Timerfle->stop();
+    TimerSlide->stop();
+}
 
 void TFlomce::FormCreate() {
-    const Enlace& e = Enlace::actual();
-    DisenarSencilla(QStringLiteral("Flomce"), QStringLiteral("El sistema educativo"), e.AnchoVentana, e.AltoVentana);
+    Enlace& e = Enlace::actual();
+    PonerCierre(Cierre::Volver);
+    Disenar(QStringLiteral("Flomce"), e.AnchoVentana, e.AltoVentana);
+    degradeIti->setGeometry(0, 0, e.AnchoVentana, e.AltoVentana);
+    degradeIti->lower();
+    PasoLomce = 0;
+    ParpadeoLomce = 0;
+    BitFleIz->setEnabled(false);
+    CreacionProtegida(*this, [&] {
+        PonerFondo(degradeIti);
+        setWindowTitle(TextoInforma(e, 42));
+        RestilizarPorClase(*this, {
+                                      {&QPushButton::staticMetaObject,
+                                       [&](QWidget* w) {
+                                           w->setFont(Letra(e.FuenteGeneral, 10));
+                                           w->setCursor(Qt::PointingHandCursor);
+                                       }},
+                                      {&QLabel::staticMetaObject,
+                                       [&](QWidget* w) {
+                                           w->setFont(Letra(e.FuenteGeneral, 9, true));
+                                           ColorLetra(w, Qt::black);
+                                       }},
+                                      {&QListWidget::staticMetaObject,
+                                       [&](QWidget* w) {
+                                           w->setFont(Letra(e.FuenteGeneral, 10));
+                                           ColorDeFondo(w, ColorWin(e.ColorListas));
+                                       }},
+                                  });
+        ColorDeFondo(Paneliti, ColorWin(e.ColorFondo));
+        for (QLabel* l : {LabelLOMCE, LabelLOMCE2}) l->setFont(Letra(e.FuenteGeneral, 12, true));
+        ColorLetra(LabelLOMCE, ColorWin(0x000080));
+        ColorLetra(LabelFle, ColorWin(0x000080));
+        LabelFle->setFont(Letra(e.FuenteGeneral, 10, true));
+        for (int k = 1; k <= kBotonesLomce; ++k) HintsLomce[k] = TextoInforma(e, k);
+        LabelLOMCE->setText(TextoInforma(e, 42));
+        LabelLOMCE2->setText(TextoInforma(e, 49));
+        LabelFle->setText(TextoInforma(e, 43));
+        auto poner = [&](const char* nombre, const QString& texto) {
+            if (auto* l = qobject_cast<QLabel*>(Elemento(QString::fromLatin1(nombre)))) l->setText(texto);
+        };
+        poner("Label30", TextoInforma(e, 46));
+        poner("LabelBach2", TextoInforma(e, 47));
+        poner("LabelEva1", TextoInforma(e, 48));
+        poner("LabelEva2", TextoInforma(e, 48));
+        poner("LabelMej1", TextoInforma(e, 51));
+        poner("LabelMej2", TextoInforma(e, 52));
+        poner("LabelFPB1", TextoInforma(e, 53));
+        poner("LabelFPB2", TextoInforma(e, 53));
+        NotaPasoLomce = TextoInforma(e, 44);
+        CabeceraMaterias = TextoInforma(e, 45);
+        BitRetro->setText(e.Texto(82));
+        BotCerrar->setText(e.Texto(13));
+        const struct {
+            const char* nombre;
+            int texto;
+        } textos[] = {{"LabelIti1", 92}, {"LabelIti2", 97}, {"LabelIti3", 100}, {"LabelIti4", 104},
+                      {"LabelIti5", 105}, {"LabelIti6", 99}, {"LabelFPGS", 47}, {"LabelFPGM", 113},
+                      {"Label29", 88},   {"LabelBach1", 92}, {"Label8", 2},     {"Label9", 2},
+                      {"Label10", 2}};
+        for (const auto& t : textos) poner(t.nombre, e.Texto(t.texto));
+        // Every caption is shown whole: a label takes the width its text needs.
+        for (QLabel* l : Paneliti->findChildren<QLabel*>())
+            if (!l->objectName().startsWith(QStringLiteral("ImageMuro"))) l->resize(l->sizeHint().expandedTo(l->size()));
+        ListExplica->setFont(Letra(e.FuenteGeneral, 10));
+    });
+    ExplicaPaso(50);
+    TimerPar->start();
+    Timerfle->start();
+}
+
+void TFlomce::Llenar(QListWidget* lista, const QStringList& filas) {
+    static const QIcon vineta = Vineta();
+    lista->clear();
+    for (const QString& f : filas) {
+        const FilaExplicacion d = DibujoFila(f);
+        auto* it = new QListWidgetItem(d.texto, lista);
+        if (d.roja) it->setForeground(ColorWin(0x0000FF));
+        if (d.vineta) it->setIcon(vineta);
+    }
+    lista->scrollToTop();
+}
+
+void TFlomce::ExplicaPaso(int clave) {
+    Llenar(ListExplica, ::ExplicaPaso(Enlace::actual(), clave, PasoLomce, NotaPasoLomce));
+}
+
+void TFlomce::PasoLOMCE(int paso) {
+    ExplicaPaso(::PasoLomce(paso).clave);
+    if (paso == kUltimoPasoLomce) {
+        // The whole diagram at once, every information button with its hint.
+        for (int k = 1; k <= kBotonesLomce; ++k) {
+            Botones[k]->setToolTip(HintsLomce[k]);
+            Botones[k]->show();
+        }
+        for (QWidget* w : Paneliti->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (w != PanelEx) w->show();
+    }
+    pasoParpadeo_ = paso;
+    ParpadeoLomce = 0;
+    TimerPar->start();
+}
+
+void TFlomce::TimerParTimer() {
+    const int paso = pasoParpadeo_;
+    if (paso >= 1 && paso <= 8) {
+        const QStringList& elementos = ::PasoLomce(paso).elementos;
+        if (ParpadeoLomce > 4) {
+            for (const QString& n : elementos)
+                if (QWidget* w = Elemento(n)) w->setVisible(n != QStringLiteral("LabelEva1"));
+            TimerPar->stop();
+        } else {
+            for (const QString& n : elementos)
+                if (QWidget* w = Elemento(n)) w->setVisible(!w->isVisible());
+        }
+    }
+    ++ParpadeoLomce;
+}
+
+void TFlomce::BitFleDeClick() {
+    if (PasoLomce < kUltimoPasoLomce) ++PasoLomce;
+    Timerfle->stop();
+    LabelFle->show();
+    BitFleIz->setEnabled(PasoLomce != 0);
+    BitFleDe->setEnabled(PasoLomce != kUltimoPasoLomce);
+    PasoLOMCE(PasoLomce);
+}
+
+void TFlomce::BitFleIzClick() {
+    if (PasoLomce > 0) --PasoLomce;
+    BitFleIz->setEnabled(PasoLomce != 0);
+    BitFleDe->setEnabled(PasoLomce != kUltimoPasoLomce);
+    PasoLOMCE(PasoLomce);
+}
+
+void TFlomce::TimerfleTimer() {
+    ++TicksFle;
+    LabelFle->setVisible(!LabelFle->isVisible());
+    if (TicksFle > 20) {
+        Timerfle->stop();
+        LabelFle->show();
+    }
+}
+
+void TFlomce::BitFleESO1Click(int item) {
+    Deslizador->Cerrar();
+    ListBit->show();
+    Llenar(ListBit, ExplicaBoton(Enlace::actual(), item, CabeceraMaterias));
+    Deslizador->Abrir();
+    PanelEx->raise();
+}
+
+void TFlomce::BotCerrarClick() {
+    Deslizador->Cerrar();
+    TimerPar->stop();
+    PasoLOMCE(kUltimoPasoLomce);
+}
+
+void TFlomce::FormActivate() { ExplicaPaso(50); }
+
+void TFlomce::BitRetroClick() {
+    // Back to the itineraries window, which opened this one.
+    ventanas().Mostrar(IdVentana::Itinerarios);
+    hide();
+}
+
+void TFlomce::closeEvent(QCloseEvent* evento) {
+    evento->ignore();
+    BitRetroClick();
+}
+
+bool TFlomce::event(QEvent* evento) {
+    if (evento->type() == QEvent::WindowActivate) FormActivate();
+    return VentanaBase::event(evento);
 }

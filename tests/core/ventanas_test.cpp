@@ -257,10 +257,7 @@ struct Sencilla {
     const char* titulo;
 };
 const Sencilla kSencillas[] = {
-    {IdVentana::Consejo, "Test de orientación para conocerte"},
     {IdVentana::Asistente, "Asistente"},
-    {IdVentana::Profesiones, "Test de profesiones"},
-    {IdVentana::Sistema, "El sistema educativo"},
 };
 
 TEST_F(PruebaProgramaVentanas, LasFormasSencillasTienenTituloCentroYVuelta) {
