@@ -48,13 +48,13 @@ TEST_F(RecorridoItinerarios, Puerta3AlDiagramaDelSistemaYVuelta) {
     ASSERT_NE(sistema, nullptr);
     EXPECT_TRUE(sistema->isVisible());
     EXPECT_FALSE(f.isVisible());
-    // The diagram's window goes back to the corridor.
+    // Esc leaves the diagram back to the itineraries window that opened it.
     QTest::keyClick(sistema, Qt::Key_Escape);
     EXPECT_FALSE(sistema->isVisible());
-    EXPECT_TRUE(Principal().isVisible());
+    ASSERT_TRUE(f.isVisible());
+    EXPECT_FALSE(Principal().isVisible());
 
-    // The door again, and the menu's leave button back to the corridor.
-    Puerta(&Tform0::LabelIti);
+    // The menu's leave button goes back to the corridor.
     ClicEn(f.BitAcabarLogse);
     EXPECT_FALSE(f.isVisible());
     EXPECT_TRUE(Principal().isVisible());
