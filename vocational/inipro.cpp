@@ -104,7 +104,10 @@ void TFIniPro::FormCreate() {
 
     CreacionProtegida(*this, [&] {
         CargarDatosIniPro(e);
-        grupos_ = LeerGruposBasico(e, e.RutaIdioma(QStringLiteral("familias")));
+        // The groups are lines of the families table, which the degrees window
+        // loads (and reports when it cannot) before this window is made: a
+        // table not loaded yet is not this window's format error.
+        if (e.NumFamilias > 0) grupos_ = LeerGruposBasico(e, e.RutaIdioma(QStringLiteral("familias")));
         cabeceras_ = CabecerasBasico(e);
         e.TablaCodigos();
     });

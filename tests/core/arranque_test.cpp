@@ -614,7 +614,7 @@ TEST_P(CargaDeVentana, UnFicheroQueFaltaSeNombraYPoneElFlag) {
     ASSERT_TRUE(mensajes.textos.isEmpty());
     c.quitar(QString::fromLatin1(caso.quitar));
     EXPECT_NO_THROW(caso.crear());
-    EXPECT_EQ(mensajes.textos, QStringList{c.mensajeFalta(QString::fromLatin1(caso.quitar))});
+    EXPECT_EQ(mensajes.textos, QStringList{c.mensajeFalta(QString::fromLatin1(caso.quitar))}) << mensajes.textos.join(QStringLiteral(" | ")).toStdString();
     EXPECT_TRUE(e.ErrorArranque);
     EXPECT_EQ(Aplicacion::Terminada(), caso.termina);
     Enlace::establecer(nullptr);
