@@ -134,28 +134,33 @@ QStringList PartirEnPiezas(const QString& linea, const std::function<int(const Q
     int inicio = sangria;  // the blanks before here are the indentation, not a break
     while (!entero(QuitarBlancosFinales(resto))) {
         const QString pieza = resto.left(std::max(cabe(resto), 0));
-        // The last blank that fits, or the whole piece when a word fills it.
-        int corte = static_cast<int>(pieza.lastIndexOf(QLatin1Char(' ')));
-        if (corte <= inicio) corte = static_cast<int>(pieza.size());
+        const int tam = static_cast<int>(pieza.size());
+        // A piece that ends right before a blank is whole; else it ends at its
+        // last blank, or inside the word when a word fills it.
+        int corte = tam > inicio && tam < resto.size() && resto[tam] == QLatin1Char(' ')
+                        ? tam
+                        : static_cast<int>(pieza.lastIndexOf(QLatin1Char(' ')));
+        if (corte <= inicio) corte = tam;
         // Not one character fits after the indentation: one goes anyway, so the
         // text always moves on.
-        if (corte <= inicio) corte = inicio + 1;
+        if (corte <= inicio) corte = inicio + (resto[inicio].isHighSurrogate() ? 2 : 1);
         r << QuitarBlancosFinales(resto.left(corte));
         int siguiente = corte;
         while (siguiente < resto.size() && resto[siguiente] == QLatin1Char(' ')) ++siguiente;
         resto = blancos + resto.mid(siguiente);
         inicio = static_cast<int>(blancos.size());
     }
-    r << resto.left(std::max(cabe(resto), static_cast<int>(QuitarBlancosFinales(resto).size())));
+    // What is left after a piece cut inside a word may be nothing at all.
+    if (r.isEmpty() || !EsBlanco(resto))
+        r << resto.left(std::max(cabe(resto), static_cast<int>(QuitarBlancosFinales(resto).size())));
     return r;
 }
 
+// Never cut inside a character: a character wider than a whole piece stays whole
+// on a piece of its own. An empty line gives one empty piece.
 QStringList PartirEnRenglones(const QString& linea, int capacidad) {
     if (capacidad <= 0) return {QString()};
-    QStringList r = PartirEnPiezas(linea, [&](const QString& t) { return static_cast<int>(CortarBytes(t, capacidad).size()); });
-    // Only a character wider than a whole piece can still be too long.
-    for (QString& pieza : r) pieza = CortarBytes(pieza, capacidad);
-    return r;
+    return PartirEnPiezas(linea, [&](const QString& t) { return static_cast<int>(CortarBytes(t, capacidad).size()); });
 }
 
 void PintarMosaico(QPainter& lienzo, QSize area, const QImage& dibujo) {

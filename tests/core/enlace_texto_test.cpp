@@ -226,6 +226,12 @@ TEST(EnlacePartirEnRenglones, ALongLineGoesOnWholeOverIndentedPieces) {
         // An indentation that would leave no room is not repeated.
         {QStringLiteral("      ab cd"), 10, {QStringLiteral("      ab"), QStringLiteral("cd")}},
         {QStringLiteral("abc"), 0, {QString()}},
+        // A piece that ends right before a blank is whole.
+        {QStringLiteral("uno dos tres"), 7, {QStringLiteral("uno dos"), QStringLiteral("tres")}},
+        // A character wider than a piece stays whole on a piece of its own.
+        {n, 1, {n}},
+        {QString::fromUtf8("\xF0\x9F\x98\x80") + QStringLiteral("ab"), 2,
+         {QString::fromUtf8("\xF0\x9F\x98\x80"), QStringLiteral("ab")}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.linea.toStdString() + " / " + std::to_string(c.capacidad));
