@@ -128,7 +128,7 @@ ImpresionTabla ImpresionMaster(const Enlace& e, const QStringList& lineas) {
     t.lineas << e.Texto(551);
     for (const QString& l : lineas) {
         const bool cabecera = l.startsWith(QLatin1Char('-'));
-        for (const QString& trozo : PartirRenglonesMaster(QuitarBlancosFinales(l), TablaImpresion::capacidad)) {
+        for (const QString& trozo : PartirEnRenglones(QuitarBlancosFinales(l), TablaImpresion::capacidad)) {
             if (t.lineas.size() > TablaImpresion::hasta) return t;
             if (cabecera && static_cast<int>(t.negrita.size()) < TablaNegrita::hasta)
                 t.negrita.push_back(static_cast<int>(t.lineas.size()));
@@ -136,30 +136,4 @@ ImpresionTabla ImpresionMaster(const Enlace& e, const QStringList& lineas) {
         }
     }
     return t;
-}
-
-QStringList PartirRenglonesMaster(const QString& linea, int bytes) {
-    QStringList trozos;
-    QString resto = linea;
-    while (BytesUtf8(resto) > bytes) {
-        QString trozo = CortarBytes(resto, bytes);
-        if (trozo.isEmpty()) trozo = resto.left(resto.at(0).isHighSurrogate() ? 2 : 1);
-        if (trozo.size() >= resto.size()) break;  // one character wider than a piece
-        // A piece that ends right before a blank is whole; else it ends at its last blank.
-        if (resto.at(trozo.size()) == QLatin1Char(' ')) {
-            trozos << trozo;
-            resto = resto.mid(trozo.size() + 1);
-            continue;
-        }
-        const qsizetype blanco = trozo.lastIndexOf(QLatin1Char(' '));
-        if (blanco > 0) {
-            trozos << trozo.left(blanco);
-            resto = resto.mid(blanco + 1);
-        } else {
-            trozos << trozo;
-            resto = resto.mid(trozo.size());
-        }
-    }
-    trozos << resto;
-    return trozos;
 }

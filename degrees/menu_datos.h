@@ -74,8 +74,3 @@ TextoMaster LeerMaster(Enlace& e);
 // the lines after it; the lines of a heading (a line beginning with "-") bold.
 // At most the buffer's lines and bold lines.
 ImpresionTabla ImpresionMaster(const Enlace& e, const QStringList& lineas);
-
-// A line cut into pieces of at most `bytes` bytes of UTF-8, at a blank where
-// there is one in the piece (the blank is dropped), else inside the word, never
-// inside a character. An empty line gives one empty piece.
-QStringList PartirRenglonesMaster(const QString& linea, int bytes);

@@ -8,6 +8,7 @@
 
 #include "core/direcciones_datos.h"
 #include "platform/abrir.h"
+#include "platform/mensajes.h"
 
 #include "comun/carpeta_prueba.h"
 #include "grados_fixtura.h"
@@ -265,21 +266,21 @@ TEST(MenuTextoMaster, TheTextIsReadWholeAndAMissingFileIsNamed) {
     EXPECT_EQ(t.lineas, (QStringList{QStringLiteral("-Máster"), QStringLiteral("uno"), QString(), QStringLiteral("última")}));
 }
 
-TEST(MenuRenglones, PiecesOfALine) {
-    const struct {
-        const char* linea;
-        int bytes;
-        QStringList trozos;
-    } casos[] = {
-        {"", 10, {QString()}},
-        {"corta", 10, {QStringLiteral("corta")}},
-        {"uno dos tres", 7, {QStringLiteral("uno dos"), QStringLiteral("tres")}},
-        {"uno dos tres", 6, {QStringLiteral("uno"), QStringLiteral("dos"), QStringLiteral("tres")}},
-        {"palabralarga", 5, {QStringLiteral("palab"), QStringLiteral("ralar"), QStringLiteral("ga")}},
-        {"ñññ", 3, {QStringLiteral("ñ"), QStringLiteral("ñ"), QStringLiteral("ñ")}},  // two bytes each
-        {"ñ", 1, {QStringLiteral("ñ")}},  // a character wider than a piece is never split
-    };
-    for (const auto& c : casos) EXPECT_EQ(PartirRenglonesMaster(QString::fromUtf8(c.linea), c.bytes), c.trozos) << c.linea;
+TEST(MenuTextoMaster, AFileSavedAsUtf8IsReportedWithItsPathAndStillShown) {
+    CarpetaPrueba c;
+    ASSERT_TRUE(c.valida());
+    plataforma::MensajesGrabados mensajes;
+    plataforma::instalarMensajes(&mensajes);
+    Enlace e;
+    e.CarpetaDatos = c.datos();
+    e.CarpetaIdioma = QStringLiteral("cas/");
+    c.escribir(QStringLiteral("cas/master.txt"), QStringLiteral("-Máster\r\nuno").toUtf8());
+    const TextoMaster t = LeerMaster(e);
+    plataforma::instalarMensajes(nullptr);
+    EXPECT_TRUE(t.existe);
+    EXPECT_EQ(t.lineas.size(), 2);
+    ASSERT_EQ(mensajes.textos.size(), 1);
+    EXPECT_TRUE(mensajes.textos[0].contains(t.ruta)) << mensajes.textos[0].toStdString();
 }
 
 // --- web addresses ------------------------------------------------------------------------
