@@ -7,6 +7,8 @@
 // sources are parsed directly (UTF-8, LF), so a broken rule names the file and
 // the line; the second half feeds the rules small broken fixtures.
 #include "core/enlace.h"
+#include "degrees/ficha_datos.h"
+#include "degrees/menu_datos.h"
 
 #include <QDir>
 #include <QFile>
@@ -100,6 +102,16 @@ const QList<Forma>& Formas() {
          }},
         // The activity code and its separator; the degrees window keeps 60 bytes of Latin-1.
         {"activida", 0, 60, [](int, const QString& l) { return l.left(5); }},
+        // The degree sheets: the "<<" key lines stay as they are; every line fits
+        // a line of the printed sheet, which keeps 65 characters.
+        {"grados.txt", 0, 65, [](int, const QString& l) { return l.startsWith(QLatin1String("<<")) ? l : QString(); }},
+        // Blocks of 51 lines: the separator that opens each block, the bullet
+        // mark "<"; the loader pads and cuts every line to 60 characters.
+        {"asignaot", 0, 60,
+         [](int i, const QString& l) {
+             if ((i - 1) % 51 == 0) return l.left(4);
+             return l.startsWith(QLatin1Char('<')) ? QStringLiteral("<") : QString();
+         }},
         // Two activity codes, a 40-character name, two phrase numbers.
         {"profesio", 0, 0,
          [](int, const QString& l) { return l.left(10) + QLatin1Char('|') + l.mid(50) + QLatin1Char('|') +
@@ -115,6 +127,25 @@ const Forma* FormaDe(const QString& nombre) {
 }
 
 // ---------------------------------------------------------------- the rules
+
+// The blocks of a prose file as ranges of lines [desde, hasta) (from 0): the
+// degree sheets from one key line to the next, the other-study texts by 51
+// lines. Each range leaves out the lines a translation keeps as they are (the
+// key and the degree's two name lines, the block separator).
+QList<std::pair<int, int>> BloquesProsa(const QString& base, const QStringList& lineas) {
+    QList<std::pair<int, int>> r;
+    if (base == QLatin1String("grados.txt")) {
+        for (int i = 0; i < lineas.size(); ++i) {
+            if (!lineas[i].startsWith(QLatin1String("<<")) || lineas[i].size() <= 2) continue;
+            int fin = i + 1;
+            while (fin < lineas.size() && !lineas[fin].startsWith(QLatin1String("<<"))) ++fin;
+            r.push_back({std::min(i + 3, fin), fin});
+        }
+    } else if (base == QLatin1String("asignaot")) {
+        for (int i = 0; i < lineas.size(); i += 51) r.push_back({i + 1, std::min<int>(i + 51, lineas.size())});
+    }
+    return r;
+}
 
 // A file of a language folder against the Castilian one.
 QStringList ErroresForma(const QString& nombre, const QStringList& cas, const QStringList& propio) {
@@ -165,6 +196,33 @@ QStringList ErroresForma(const QString& nombre, const QStringList& cas, const QS
         }
         for (int i = 21; i <= std::min<int>(27, propio.size()); ++i)
             if (Bytes(propio[i - 1]) > 35) e << Pos(nombre, i) + QStringLiteral(": pasa de 35 bytes");
+    }
+    if (base == QLatin1String("grados.txt")) {
+        // A degree's name (the hidden line and the sheet's title) is a proper
+        // name and stays; the key is searched with "contains", so no text line
+        // may hold "<<"; a block is only found when a "<<" line follows it.
+        for (int i = 0; i < std::min(propio.size(), cas.size()); ++i) {
+            if (!cas[i].startsWith(QLatin1String("<<")) || cas[i].size() <= 2) continue;
+            for (int k = i + 1; k <= i + 2 && k < std::min(propio.size(), cas.size()); ++k)
+                if (propio[k] != cas[k]) e << Pos(nombre, k + 1) + QStringLiteral(": cambia el nombre del grado");
+        }
+        for (int i = 0; i < propio.size(); ++i)
+            if (propio[i].contains(QLatin1String("<<")) && !propio[i].startsWith(QLatin1String("<<")))
+                e << Pos(nombre, i + 1) + QStringLiteral(": «<<» dentro del texto");
+        if (propio.isEmpty() || propio.last() != QLatin1String("<<"))
+            e << nombre + QStringLiteral(": no termina en una línea «<<»");
+    }
+    if (!nombre.startsWith(QLatin1String("cas/")) && propio.size() == cas.size()) {
+        // A prose block of a language folder says its own words: a block with
+        // text that is the Castilian one line for line was left untranslated.
+        for (const auto& [desde, hasta] : BloquesProsa(base, cas)) {
+            bool texto = false, propia = false;
+            for (int i = desde; i < hasta; ++i) {
+                texto = texto || !cas[i].trimmed().isEmpty();
+                propia = propia || propio[i] != cas[i];
+            }
+            if (texto && !propia) e << Pos(nombre, desde + 1) + QStringLiteral(": bloque sin traducir");
+        }
     }
     return e;
 }
@@ -276,6 +334,10 @@ TEST(IdiomasMuestra, TranslatedFoldersSayTheirOwnWords) {
         {"galego", "activida", 2, "EDUC Ensino e formación"},
         {"galego", "fracortas", 3, "EDUC      Gustaríame ensinar a nenos e nenas"},
         {"galego", "profesio", 21, "DERE      Avogado/a                                11  0"},
+        {"galego", "grados.txt", 5, "Que estudarei"},
+        {"galego", "grados.txt", 15, "Saídas profesionais"},
+        {"galego", "asignaot", 3, "Ademais do Bacharelato, a FP e a universidade hai outros"},
+        {"galego", "asignaot", 207, "A Policía Nacional depende do Ministerio do Interior."},
     };
     for (const Caso& c : casos) {
         const QString nombre = QString::fromLatin1(c.idioma) + QStringLiteral("/") + QString::fromLatin1(c.fichero);
@@ -395,6 +457,61 @@ TEST(IdiomasMuestra, TheLoadersCutNoListLineOfAnyLanguage) {
     }
 }
 
+// The degree sheets and the other-study texts of the generated folder, read the
+// way their views read them: every degree of the sample finds its sheet in every
+// language, with the Castilian title and line for line the source's text; every
+// other-study block loads whole and shows as many lines as the Castilian one.
+TEST(IdiomasMuestra, SheetsAndOtherStudiesLoadWholeInEveryLanguage) {
+    QList<int> codigos;
+    for (const QString& l : Lineas(QDir(kDatos).filePath(QStringLiteral("comun/datgradosphp"))))
+        codigos << l.split(QLatin1Char(';')).value(9).toInt();
+    ASSERT_FALSE(codigos.isEmpty());
+    auto fuente = [](const char* idioma, const char* fichero) {
+        const QString propio = Fuente(QString::fromLatin1(idioma), QString::fromLatin1(fichero));
+        return Lineas(QFile::exists(propio) ? propio : Fuente(QStringLiteral("cas"), QString::fromLatin1(fichero)));
+    };
+    Enlace cas;
+    cas.Inicializar(QFileInfo(QStringLiteral(VARMETA_MUESTRA)).absolutePath(), 1080);
+    cas.CarpetaIdioma = QStringLiteral("cas/");
+    cas.CargarAsignaOtros(cas.RutaIdioma(QStringLiteral("asignaot")));
+    const std::optional<QStringList> gradosCas = LeerGradosTxt(cas);
+    ASSERT_TRUE(gradosCas.has_value());
+    for (const char* idioma : kIdiomas) {
+        SCOPED_TRACE(idioma);
+        Enlace e;
+        e.Inicializar(QFileInfo(QStringLiteral(VARMETA_MUESTRA)).absolutePath(), 1080);
+        e.CarpetaIdioma = QString::fromLatin1(idioma) + QStringLiteral("/");
+
+        QString ruta;
+        const std::optional<QStringList> grados = LeerGradosTxt(e, &ruta);
+        ASSERT_TRUE(grados.has_value()) << ruta.toStdString();
+        EXPECT_EQ(ruta, e.RutaIdioma(QStringLiteral("grados.txt")));
+        const QStringList origen = fuente(idioma, "grados.txt");
+        for (int codigo : codigos) {
+            const std::optional<QStringList> bloque = BloqueGrado(*grados, codigo);
+            ASSERT_TRUE(bloque.has_value()) << "no sheet for degree " << codigo;
+            ASSERT_FALSE(bloque->isEmpty());
+            EXPECT_EQ(*bloque, BloqueGrado(origen, codigo).value_or(QStringList())) << codigo;
+            EXPECT_EQ(bloque->first(), BloqueGrado(*gradosCas, codigo).value_or(QStringList()).value(0)) << codigo;
+            for (const QString& l : *bloque) EXPECT_LE(l.size(), 65) << codigo << ": " << l.toStdString();
+        }
+
+        e.CargarAsignaOtros(e.RutaIdioma(QStringLiteral("asignaot")));
+        ASSERT_FALSE(e.ErrorArranque);
+        const QStringList otros = fuente(idioma, "asignaot");
+        ASSERT_EQ(otros.size() % 51, 0);
+        ASSERT_EQ(e.NumAsignaOtros, otros.size() / 51);
+        ASSERT_EQ(e.NumAsignaOtros, cas.NumAsignaOtros);
+        for (int b = 1; b <= e.NumAsignaOtros; ++b) {
+            for (int k = 1; k <= kLineasBloqueOtros; ++k)
+                EXPECT_EQ(QuitarBlancosFinales(e.AsignaOtros[b][k]).toStdString(),
+                          QuitarBlancosFinales(otros[(b - 1) * 51 + k]).toStdString())
+                    << "block " << b << " line " << k << " does not fit its table";
+            EXPECT_EQ(TextoOtros(e, b).size(), TextoOtros(cas, b).size()) << "block " << b;
+        }
+    }
+}
+
 // ---------------------------------------------------------------- the rules on broken fixtures
 
 TEST(ComprobacionesIdiomas, ShapeRulesCatchEachFault) {
@@ -409,6 +526,17 @@ TEST(ComprobacionesIdiomas, ShapeRulesCatchEachFault) {
     auto profesion = [](const char* nombre, const char* frases) {
         return QStringLiteral("SANI      ") + QString::fromUtf8(nombre).leftJustified(40) + QString::fromLatin1(frases);
     };
+    auto cambiar = [](QStringList l, int i, const QString& t) {
+        l[i] = t;
+        return l;
+    };
+    const QStringList ficha = {"<<  7", "Grado en Diseño", "Diseño", "", "Qué estudiaré", "Diseño gráfico.", "<<"};
+    const QStringList fichaPropia = cambiar(ficha, 4, "Que estudarei");
+    QStringList otros(51, QString());
+    otros[0] = QStringLiteral("*** Otros");
+    otros[1] = QStringLiteral("-Otros estudios");
+    otros[2] = QStringLiteral("<Idiomas");
+    const QStringList otrosPropio = cambiar(otros, 1, "-Outros estudos");
     const Caso casos[] = {
         {"informa_l", {"00 Uno", "10  Cabecera", "10-Viñeta"}, {"00 Un", "10  Capçalera", "10-Vinyeta"}, nullptr},
         {"informa_l", {"00 Uno", "10-Viñeta"}, {"00 Un"}, "1 líneas, el castellano tiene 2"},
@@ -438,6 +566,18 @@ TEST(ComprobacionesIdiomas, ShapeRulesCatchEachFault) {
         {"reqfp", {"uno", ""}, {"bat", "bi"}, ":2: línea vacía"},
         {"interes", {"  sigue"}, {"jarraitu"}, ":1: cambian los blancos iniciales"},
         {"fp", {"-Familia", " Título"}, {"-Familia", " Titulua"}, nullptr},
+        {"grados.txt", ficha, fichaPropia, nullptr},
+        {"grados.txt", ficha, ficha, ":4: bloque sin traducir"},
+        {"grados.txt", ficha, cambiar(fichaPropia, 0, "<< 8"), ":1: cambia"},
+        {"grados.txt", ficha, cambiar(fichaPropia, 2, "Deseño"), ":3: cambia el nombre del grado"},
+        {"grados.txt", ficha, cambiar(fichaPropia, 5, "Deseño << gráfico."), ":6: «<<» dentro del texto"},
+        {"grados.txt", ficha, cambiar(fichaPropia, 5, QString(66, QLatin1Char('a'))), ":6: 66 caracteres"},
+        {"grados.txt", ficha, cambiar(fichaPropia, 6, "<< fin"), "no termina en una línea «<<»"},
+        {"asignaot", otros, otrosPropio, nullptr},
+        {"asignaot", otros, otros, ":2: bloque sin traducir"},
+        {"asignaot", otros, cambiar(otrosPropio, 0, "** Outros"), ":1: cambia"},
+        {"asignaot", otros, cambiar(otrosPropio, 2, "Viñeta"), ":3: cambia"},
+        {"asignaot", otros, cambiar(otrosPropio, 1, QString(61, QLatin1Char('a'))), ":2: 61 caracteres"},
     };
     for (const Caso& c : casos) {
         const QString nombre = QStringLiteral("catVal/") + QString::fromLatin1(c.fichero);
