@@ -267,13 +267,32 @@ void CarpetaLlena(const QString& programa) {
     Escribir(lang + "familias", Lineas(48, [](int i) {
                  return (i >= 30 && i <= 38 ? QByteArray("010203") : QByteArray()) + Texto(i, 60);
              }));
-    for (const char* n : {"carreranb", "otros", "reqfp", "cuestion",
-                          "certifica", "cualidad", "interes"})
+    for (const char* n : {"carreranb", "otros", "reqfp", "cuestion", "cualidad", "interes"})
         texto(lang + n, 1100, 75);
     texto(lang + "itinerar", 59, 75);  // the most the itineraries window reads
     // Eleven interest areas, then the 100 statements, each led by its two area digits.
     Escribir(lang + "cuesgm", Lineas(111, [](int i) { return (i > 11 ? QByteArray("12") : QByteArray()) + Texto(i, 73); }));
-    texto(lang + "certificah", 250, 90);
+    // The certificates: as many lines as their description table holds, one
+    // description for each line. Lines 1..9 are the nine areas with their group
+    // letters (and, in "certificah", the requirement legend); then groups of ten,
+    // a heading "X-..." and nine certificates of letter X with their hours.
+    const int certificados = TTablaCertificah::hasta;
+    const auto letra = [](int i) { return static_cast<char>('A' + ((i - 10) / 10) % 26); };
+    Escribir(lang + "certifica", Lineas(certificados, [&](int i) {
+                 if (i <= 9) {
+                     QByteArray codigos;
+                     for (int k = 0; k < 3; ++k) {
+                         const int n = 3 * (i - 1) + k;
+                         if (n < 26) codigos += static_cast<char>('A' + n);
+                     }
+                     return codigos.leftJustified(8, ' ') + Texto(i, 60);
+                 }
+                 return QByteArray(1, letra(i)) + ((i - 10) % 10 == 0 ? "-" : "") + Texto(i, 60);
+             }));
+    Escribir(lang + "certificah", Lineas(certificados, [&](int i) {
+                 if (i <= 9) return QByteArray(1, static_cast<char>('A' + i - 1)) + Texto(i, 60);
+                 return QByteArray("ABC") + QByteArray::number(100 + i % 900).rightJustified(3, '0') + " " + Texto(i, 83);
+             }));
     texto(lang + "materiasp", 100, 70);
     Escribir(lang + "profesio", Lineas(250, [](int i) { return "SANI CIEN " + Texto(i, 46); }));
     for (const char* n : {"fp", "fp2", "fpba"})

@@ -61,12 +61,13 @@ void MapaDeRegiones::Fuera() {
     if (rotulo_) rotulo_->hide();
 }
 
-void MapaDeRegiones::PonerEstrellas(const QList<QPoint>& puntos, QTimer* parpadeo) {
+void MapaDeRegiones::PonerEstrellas(const QList<QPoint>& puntos, QTimer* parpadeo, Estilo estilo) {
     if (parpadeo_ && parpadeo_ != parpadeo) {
         parpadeo_->stop();
         disconnect(parpadeo_, nullptr, this, nullptr);
     }
     estrellas_ = puntos;
+    estilo_ = estilo;
     estrellasVisibles_ = !puntos.isEmpty();
     if (parpadeo && parpadeo != parpadeo_) connect(parpadeo, &QTimer::timeout, this, &MapaDeRegiones::Tic);
     parpadeo_ = parpadeo;
@@ -82,13 +83,25 @@ void MapaDeRegiones::Tic() {
         if (parpadeo_) parpadeo_->stop();
         return;
     }
+    if (estilo_ == Estilo::Pulso) {
+        // The next ring over the picture as it is: nothing is erased.
+        PasoEstrellas(fases_, estrellas_, &mostrada_);
+        Mostrar();
+        return;
+    }
     estrellasVisibles_ = !estrellasVisibles_;
     Pintar();
 }
 
 void MapaDeRegiones::Pintar() {
     mostrada_ = imagen_;
-    if (estrellasVisibles_ && !mostrada_.isNull()) {
+    if (estilo_ == Estilo::Pulso) {
+        // A picture drawn again starts with a fresh canvas's pen and brush; the
+        // rings come with the ticks.
+        fases_.pluma = FasesEstrellas().pluma;
+        fases_.brocha = FasesEstrellas().brocha;
+        if (!mostrada_.isNull()) mostrada_ = mostrada_.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    } else if (estrellasVisibles_ && !mostrada_.isNull()) {
         mostrada_ = mostrada_.convertToFormat(QImage::Format_ARGB32_Premultiplied);
         QPainter lienzo(&mostrada_);
         lienzo.setRenderHint(QPainter::Antialiasing);
@@ -96,6 +109,10 @@ void MapaDeRegiones::Pintar() {
         lienzo.setBrush(QColor(0xFF, 0xD7, 0x00));
         for (const QPoint& p : estrellas_) DibujarEstrella(lienzo, p, 7);
     }
+    Mostrar();
+}
+
+void MapaDeRegiones::Mostrar() {
     if (mapa_) {
         if (mostrada_.isNull()) mapa_->clear();
         else mapa_->setPixmap(QPixmap::fromImage(mostrada_));

@@ -1,12 +1,16 @@
 // The region map: a picture shown in a label, the lookup of the region under a
 // point of it (the hit map), the hover label with the name of the region under
-// the mouse, and stars drawn over chosen regions that blink by a timer. The
+// the mouse, and stars over chosen regions animated by a timer: five-pointed
+// stars that blink, or ellipses that pulse ring by ring and pile up on the
+// picture until it is drawn again. The
 // degrees window's universities map uses it; the vocational, basic-level and
 // star-map windows have the same map.
 //
 // The hover label follows the pointer but never takes a mouse event, so a click
 // always reaches the map under it. It is as wide as the region's name needs.
 #pragma once
+
+#include "core/estrellas_datos.h"
 
 #include <QImage>
 #include <QList>
@@ -46,11 +50,18 @@ public:
     void Fuera();
     int Region() const { return region_; }
 
+    // How the stars show: blinking five-pointed stars, or pulsing ellipses (each
+    // tick draws one ring per point over the earlier ones, see PasoEstrellas).
+    enum class Estilo { Parpadeo, Pulso };
+
     // Stars over the map at these points (picture coordinates); none hides them.
-    // With a timer, every tick shows or hides them in turn.
-    void PonerEstrellas(const QList<QPoint>& puntos, QTimer* parpadeo = nullptr);
+    // The picture is drawn again first (earlier rings go). With a timer, every
+    // tick runs Tic: a blinking star shows or hides, a pulse draws its next ring.
+    void PonerEstrellas(const QList<QPoint>& puntos, QTimer* parpadeo = nullptr, Estilo estilo = Estilo::Parpadeo);
     void Tic();
     bool EstrellasVisibles() const { return estrellasVisibles_; }
+    // The pulse's phases and the colours its next ring is drawn with.
+    const FasesEstrellas& Fases() const { return fases_; }
     // The picture as shown now (with or without its stars).
     QImage Mostrada() const { return mostrada_; }
 
@@ -65,6 +76,7 @@ protected:
 
 private:
     void Pintar();
+    void Mostrar();
 
     QPointer<QLabel> mapa_;
     // The map as the object the filter watches, compared by address only: while
@@ -82,6 +94,8 @@ private:
     QList<QPoint> estrellas_;
     QTimer* parpadeo_ = nullptr;
     bool estrellasVisibles_ = false;
+    Estilo estilo_ = Estilo::Parpadeo;
+    FasesEstrellas fases_;
 };
 
 // A five-pointed star of the given outer radius centred at a point.

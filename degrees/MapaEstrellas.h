@@ -8,7 +8,7 @@
 #pragma once
 
 #include "core/ventana_base.h"
-#include "degrees/estrellas_datos.h"
+#include "core/estrellas_datos.h"
 
 #include <QImage>
 #include <QList>

@@ -258,7 +258,7 @@ void PantallaFP::RedibujarMapa() {
     // The picture again without stars; the star timer stops with them.
     if (!MapaRegion) return;
     MapaRegion->PonerImagen(Enlace::actual().BitmapMapa);
-    MapaRegion->PonerEstrellas({}, TimerEstrellas);
+    MapaRegion->PonerEstrellas({}, TimerEstrellas, MapaDeRegiones::Estilo::Pulso);
 }
 
 void PantallaFP::AntesDePreguntarSalida() {

@@ -142,8 +142,10 @@ void PantallaFP::MostrarEstrellas() {
     QList<QPoint> puntos;
     for (int r = 1; r <= kNumRegiones; ++r)
         if (EstrellasComunidad[static_cast<std::size_t>(r)]) puntos << QPoint(e.EstrellaX[r], e.EstrellaY[r]);
+    // Ellipses pulse on the regions that teach the title, ring over ring, until
+    // the picture is drawn again.
     MapaRegion->PonerImagen(e.BitmapMapa);
-    MapaRegion->PonerEstrellas(puntos, TimerEstrellas);
+    MapaRegion->PonerEstrellas(puntos, TimerEstrellas, MapaDeRegiones::Estilo::Pulso);
 }
 
 void PantallaFP::TimerParpadeoTimer() {

@@ -9,7 +9,7 @@
 #include "core/enlace.h"
 #include "core/mapa_de_regiones.h"
 #include "degrees/MapaEstrellas.h"
-#include "degrees/estrellas_datos.h"
+#include "core/estrellas_datos.h"
 #include "degrees/ficha_datos.h"
 #include "degrees/grados.h"
 #include "degrees/navegador_datos.h"

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -263,6 +264,69 @@ QStringList ErroresDatLug(const QString& nombre, const QStringList& dat, const s
     return e;
 }
 
+// The references by line number name the right title: block k of a subject
+// file opens with "*** " and line k of its list; the family column of a record
+// file names the professional family (by its name in "familias") under whose
+// heading the title stands (the "-|" and "-!" blocks gather several families and
+// are not checked). A list that gained or lost a line without its references
+// following fails here by name, not only by count.
+QStringList ErroresNombresBloques(const QString& nombre, const QStringList& bloques, const QStringList& lista) {
+    QStringList e;
+    for (int k = 0; k < lista.size() && 26 * k < bloques.size(); ++k)
+        if (bloques[26 * k] != QStringLiteral("*** ") + lista[k])
+            e << Pos(nombre, 26 * k + 1) + QStringLiteral(": \"%1\" abre el bloque de \"%2\"").arg(bloques[26 * k], lista[k]);
+    return e;
+}
+
+QStringList ErroresFamiliaDeRegistros(const QString& nombre, const QStringList& dat, const QStringList& lista,
+                                      int columna, const QStringList& familias) {
+    QStringList e;
+    int familia = 0;
+    std::vector<int> c;
+    for (int i = 0; i < lista.size() && i < dat.size(); ++i) {
+        if (EsCabecera(lista[i])) {
+            familia = 0;
+            for (int f = 0; f < 26 && f < familias.size(); ++f)
+                if (familias[f].mid(1) == lista[i].mid(1)) familia = f + 1;
+            continue;
+        }
+        if (familia == 0 || !Enteros(dat[i], &c) || int(c.size()) < columna) continue;
+        if (c[columna - 1] != familia)
+            e << Pos(nombre, i + 1) + QStringLiteral(": \"%1\" es de la familia %2, no de la %3")
+                                          .arg(lista[i]).arg(familia).arg(c[columna - 1]);
+    }
+    return e;
+}
+
+// The titles of the list that no line of a "datlug*" file names.
+QStringList TitulosSinLugar(const QStringList& dat, const QStringList& lista) {
+    QSet<int> impartidos;
+    std::vector<int> c;
+    for (const QString& l : dat)
+        if (Enteros(l, &c))
+            for (size_t k = 1; k < c.size(); ++k) impartidos.insert(c[k]);
+    QStringList r;
+    for (int i = 0; i < lista.size(); ++i)
+        if (!EsCabecera(lista[i]) && !impartidos.contains(i + 1)) r << lista[i];
+    return r;
+}
+
+// The towns (first 17 characters of a locality line, or up to its comma) whose
+// lines name the title called `titulo`.
+QStringList PueblosDelTitulo(const QString& titulo, const QStringList& dat, const QStringList& lista,
+                             const QStringList& lugares) {
+    const int linea = int(lista.indexOf(titulo)) + 1;
+    QStringList r;
+    std::vector<int> c;
+    for (int i = 0; i < dat.size() && i < lugares.size(); ++i) {
+        if (!Enteros(dat[i], &c) || std::find(c.begin() + 1, c.end(), linea) == c.end()) continue;
+        QString pueblo = lugares[i].mid(1, 17);
+        if (pueblo.contains(QLatin1Char(','))) pueblo = pueblo.section(QLatin1Char(','), 0, 0);
+        r << pueblo.trimmed();
+    }
+    return r;
+}
+
 // Questionnaire area files: "n;items" lines with items within the item list.
 QStringList ErroresAreas(const QString& nombre, const QStringList& dat, int lineas, int items) {
     QStringList e;
@@ -392,6 +456,49 @@ TEST_F(ContenidoMuestra, TitlesByLocalityFollowTheLocalityFilesAndNameTitleLines
     EXPECT_TRUE(e.isEmpty()) << Texto(e);
 }
 
+TEST_F(ContenidoMuestra, ReferencesByLineNumberNameTheirTitles) {
+    QStringList e = ErroresNombresBloques("asignafp", L("cas/asignafp"), L("cas/fp"));
+    e << ErroresNombresBloques("asignagm", L("cas/asignagm"), L("cas/fp2"));
+    e << ErroresNombresBloques("asignaba", L("cas/asignaba"), L("cas/fpba"));
+    const QStringList familias = L("cas/familias");
+    e << ErroresFamiliaDeRegistros("datfpsphp", L("comun/datfpsphp"), L("cas/fp"), 24, familias);
+    e << ErroresFamiliaDeRegistros("datfpmphp", L("comun/datfpmphp"), L("cas/fp2"), 4, familias);
+    EXPECT_TRUE(e.isEmpty()) << Texto(e);
+
+    // Every title is taught somewhere but the one of each level the sample
+    // leaves without places on purpose.
+    EXPECT_EQ(TitulosSinLugar(L("comun/datluggsphp"), L("cas/fp")), QStringList{"Audiología Protésica"});
+    EXPECT_EQ(TitulosSinLugar(L("comun/datluggmphp"), L("cas/fp2")),
+              QStringList{"Mantenimiento de Material Rodante Ferroviario"});
+
+    // Titles and towns that teach them, by name.
+    const QStringList lugares = L("comun/lu1") + L("comun/lu2") + L("comun/lu3") + L("comun/lu4");
+    const QStringList gm = L("comun/datluggmphp"), fp2 = L("cas/fp2");
+    const struct {
+        const char* titulo;
+        const char* pueblo;
+    } casos[] = {
+        {"Excavaciones y Sondeos", "Ponferrada"},        {"Excavaciones y Sondeos", "Linares"},
+        {"Piedra Natural", "Almería"},                   {"Piedra Natural", "Pontevedra"},
+        {"Emergencias y Protección Civil", "València"},  {"Emergencias y Protección Civil", "Zaragoza"},
+        {"Sistemas Microinformáticos y Redes", "Huesca"}, {"Panadería y Bollería Artesanales", "Teruel"},
+        {"Fabricación de Productos Cerámicos", "Donostia"},
+    };
+    for (const auto& c : casos)
+        EXPECT_TRUE(PueblosDelTitulo(c.titulo, gm, fp2, lugares).contains(QString::fromUtf8(c.pueblo)))
+            << c.titulo << " en " << c.pueblo << ": " << PueblosDelTitulo(c.titulo, gm, fp2, lugares).join(", ").toStdString();
+}
+
+TEST_F(ContenidoMuestra, EveryIntermediateFamilyWithARealTitleHasOne) {
+    // Artes y Artesanías has no intermediate title in the catalogue; every other
+    // family's heading in "fp2" is followed by at least one title.
+    const QStringList fp2 = L("cas/fp2");
+    QStringList vacias;
+    for (int i = 0; i < fp2.size(); ++i)
+        if (EsCabecera(fp2[i]) && (i + 1 == fp2.size() || EsCabecera(fp2[i + 1]))) vacias << fp2[i].mid(1);
+    EXPECT_EQ(vacias, QStringList{"Artes y Artesanías"});
+}
+
 TEST_F(ContenidoMuestra, QuestionnaireAreasNameItemsOfTheirLists) {
     const QStringList eso = L("comun/cuestioeso");
     QStringList e = ErroresAreas("cuestioeso", eso, 20, L("cas/cuestion").size());
@@ -514,6 +621,30 @@ TEST(ComprobacionesContenido, RecordBlockAndLocalityFaults) {
     QString veintiseis = "26";
     for (int i = 0; i < 26; ++i) veintiseis += ";2";
     EXPECT_FALSE(ErroresDatLug("d", {veintiseis, "0", "1;2"}, lu, lista).isEmpty());   // more than 25
+}
+
+TEST(ComprobacionesContenido, ReferencesThatNoLongerNameTheirTitles) {
+    const QStringList lista = {"-Uno", "t1", "-Dos", "t2"};
+    QStringList bloques(4 * 26, "");
+    for (int k = 0; k < 4; ++k) bloques[26 * k] = "*** " + lista[k];
+    EXPECT_TRUE(ErroresNombresBloques("b", bloques, lista).isEmpty());
+    // A line added to the list without its block: every later block is off by one.
+    const QStringList larga = {"-Uno", "t1", "t1b", "-Dos", "t2"};
+    EXPECT_EQ(ErroresNombresBloques("b", bloques, larga).size(), 2);
+
+    const QStringList familias = {"1Uno", "2Dos"};
+    EXPECT_TRUE(ErroresFamiliaDeRegistros("r", {"0;0", "5;1", "0;0", "5;2"}, lista, 2, familias).isEmpty());
+    EXPECT_EQ(ErroresFamiliaDeRegistros("r", {"0;0", "5;1", "5;1", "0;0", "5;2"}, larga, 2, familias).size(), 0)
+        << "t1b under Uno with family 1 is right";
+    EXPECT_EQ(ErroresFamiliaDeRegistros("r", {"0;0", "5;2", "0;0", "5;1"}, lista, 2, familias).size(), 2);
+
+    EXPECT_EQ(TitulosSinLugar({"1;2", "0"}, lista), QStringList{"t2"});
+    EXPECT_TRUE(TitulosSinLugar({"2;2;4"}, lista).isEmpty());
+    // Shifted by one line, the towns of a title are those of its neighbour.
+    const QStringList lugares = {"APueblo           IES Uno", "BCiudad, IES Dos"};
+    EXPECT_EQ(PueblosDelTitulo("t2", {"1;2", "1;4"}, lista, lugares), QStringList{"Ciudad"});
+    EXPECT_EQ(PueblosDelTitulo("t2", {"1;2", "1;4"}, larga, lugares), QStringList());
+    EXPECT_EQ(PueblosDelTitulo("t1", {"1;2", "1;4"}, lista, lugares), QStringList{"Pueblo"});
 }
 
 TEST(ComprobacionesContenido, QuestionnaireAreaFaults) {

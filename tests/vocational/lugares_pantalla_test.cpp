@@ -14,6 +14,7 @@
 #include "core/ventanas.h"
 #include "platform/botondegradado.h"
 #include "vocational/lugares_datos.h"
+#include "vocational/nivelfp_datos.h"
 #include "vocational/medio.h"
 #include "vocational/superior.h"
 
@@ -23,6 +24,9 @@
 #include <QListWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -32,18 +36,19 @@ class LugaresFP : public pruebas_nivel::ProgramaFP {
 protected:
     void SetUp() override { ASSERT_TRUE(ArrancarMuestra()) << mensajes.textos.join(QStringLiteral(" | ")).toStdString(); }
 
-    // The higher level's title t chosen by clicks: the group whose families hold
-    // it, its family, its row.
-    static void ElegirTitulo(TForm8& f, int t) {
-        ClicEn(f.MenuFP1);
+    // Title t of the screen's level chosen by clicks from its group and family
+    // rows; `empezar` is the menu button that opens the groups.
+    static void ElegirPorFilas(PantallaFP& f, QWidget* empezar, int t) {
+        const NivelFP n = f.Datos();
+        ClicEn(empezar);
         const int grupos = f.ListPreFam->count();
         for (int g = 0; g < grupos; ++g) {
             ClicFila(f.ListPreFam, g);
             for (int fila = 1; fila < f.ListPreFam->count(); ++fila) {
-                const int fam = E().ItemFilaLista.Item(fila);
+                const int fam = f.FamiliaDeFila(fila);
                 if (fam <= 0) continue;
-                const int desde = E().LineaFamiliaFP[fam];
-                const int hasta = fam < E().NumFamiliasFP ? E().LineaFamiliaFP[fam + 1] : E().NumFP + 1;
+                const int desde = n.lineaFamilia[fam];
+                const int hasta = fam < n.numFamilias ? n.lineaFamilia[fam + 1] : n.numTitulos + 1;
                 if (t <= desde || t >= hasta) continue;
                 ClicFila(f.ListPreFam, fila);
                 ClicFila(f.ListTitFP, t - desde - 1);
@@ -53,6 +58,8 @@ protected:
         }
         ADD_FAILURE() << "no group holds the family of title " << t;
     }
+    // The higher level's title t chosen by clicks.
+    static void ElegirTitulo(TForm8& f, int t) { ElegirPorFilas(f, f.MenuFP1, t); }
     static void DobleClicFila(PantallaFP& f, QTableWidget* t, int fila) {
         TerminarDeslizamiento(f);
         t->scrollToItem(t->item(fila, 0));
@@ -427,4 +434,108 @@ TEST_F(LugaresFP, SuperiorInformeDeUnaZonaDeMadridImpresoEnPdf) {
     ClicEn(f.BotRetrocederFP);
     ClicEn(f.BotRetrocederFP);
     EXPECT_TRUE(f.PanelFP->isVisible());
+}
+
+// --- the pulsing stars of a chosen title --------------------------------------
+
+namespace {
+
+class EstrellasFP : public LugaresFP {
+protected:
+    // A title of the level taught in at least two regions.
+    static int TituloEnVariasRegiones(const PantallaFP& f) {
+        const NivelFP n = f.Datos();
+        for (int t = 1; t <= n.numTitulos; ++t) {
+            if (n.titulos[t].startsWith(QLatin1Char('-'))) continue;
+            const auto marcas = EstrellasTitulo(E(), n.lugares, t);
+            if (std::count(marcas.begin() + 1, marcas.end(), true) >= 2) return t;
+        }
+        return 0;
+    }
+    // The map's rings on the title's regions, tick by tick: each tick draws one
+    // filled ellipse per teaching region, of half-size 1, 2, 3 and again, in the
+    // colour chosen by the tick before (white outline), over the earlier ones;
+    // the regions that do not teach it keep the plain picture.
+    static void ComprobarLatidos(PantallaFP& f) {
+        ASSERT_TRUE(f.PanelEstrellas->isVisible());
+        ASSERT_TRUE(f.TimerEstrellas->isActive());
+        EXPECT_EQ(f.TimerEstrellas->interval(), 200);
+        f.TimerEstrellas->stop();  // the ticks are given by hand below
+        const QImage base = E().BitmapMapa.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QList<QPoint> si, no;
+        for (int r = 1; r <= 19; ++r)
+            (f.EstrellasComunidad[static_cast<std::size_t>(r)] ? si : no) << QPoint(E().EstrellaX[r], E().EstrellaY[r]);
+        ASSERT_GE(si.size(), 2);
+        ASSERT_FALSE(no.isEmpty());
+        // The picture drawn again: no ring yet, a fresh pen and brush.
+        for (const QPoint& p : si) EXPECT_EQ(f.MapaRegion->Mostrada().pixelColor(p), base.pixelColor(p));
+        EXPECT_EQ(f.MapaRegion->Fases().brocha, QColor(Qt::white));
+        int anterior = 0;
+        for (int tic = 1; tic <= 7; ++tic) {
+            const int radio = f.MapaRegion->Fases().fase + 1;
+            const QColor relleno = f.MapaRegion->Fases().brocha;
+            const QImage antes = f.MapaRegion->Mostrada();
+            f.MapaRegion->Tic();
+            const QImage ahora = f.MapaRegion->Mostrada();
+            EXPECT_EQ(radio, anterior % 3 + 1) << "tick " << tic << ": half-sizes 1, 2, 3 and again";
+            anterior = radio;
+            for (const QPoint& p : si) {
+                EXPECT_EQ(ahora.pixelColor(p), relleno) << "tick " << tic;
+                // Outside the ring (and its one-pixel outline) the picture is as
+                // it was: a smaller ring leaves the bigger one round it.
+                const QPoint fuera = p + QPoint(0, radio + 2);
+                EXPECT_EQ(ahora.pixelColor(fuera), antes.pixelColor(fuera)) << "tick " << tic;
+                EXPECT_NE(ahora.pixelColor(p + QPoint(0, radio)), base.pixelColor(p + QPoint(0, radio)))
+                    << "tick " << tic << ": the ring reaches its half-size";
+            }
+            for (const QPoint& p : no)
+                for (const QPoint& d : {QPoint(0, 0), QPoint(3, 0), QPoint(0, -3)})
+                    EXPECT_EQ(ahora.pixelColor(p + d), base.pixelColor(p + d)) << "tick " << tic;
+            // The colours of the next ring: white outline, brush by the phase.
+            EXPECT_EQ(f.MapaRegion->Fases().pluma, QColor(Qt::white));
+            const QColor siguiente = radio == 1 ? QColor(0xFF, 0xFF, 0x00)    // yellow
+                                     : radio == 2 ? QColor(0x00, 0x00, 0x80)  // navy
+                                                  : QColor(0x80, 0x00, 0x00); // maroon
+            EXPECT_EQ(f.MapaRegion->Fases().brocha, siguiente) << "tick " << tic;
+        }
+        // After a navy half-size 3 and a maroon half-size 1, navy still rings it.
+        const QPoint p = si.first();
+        int navy = 0;
+        for (int dy = -3; dy <= 3; ++dy)
+            navy += f.MapaRegion->Mostrada().pixelColor(p + QPoint(0, dy)) == QColor(0, 0, 0x80) ? 1 : 0;
+        EXPECT_GT(navy, 0);
+    }
+};
+
+}  // namespace
+
+TEST_F(EstrellasFP, MedioLasRegionesDelTituloLatenYAtrasBorraLosAnillos) {
+    Puerta(&Tform0::LabelFPMClick);
+    TForm3& f = GM();
+    f.FormActivate();
+    const int t = TituloEnVariasRegiones(f);
+    ASSERT_GT(t, 0);
+    ElegirPorFilas(f, f.botTit2, t);
+    ASSERT_EQ(E().TituloGM, t);
+    ComprobarLatidos(f);
+    // Back to the family's titles: the picture drawn again, the timer stopped.
+    TerminarDeslizamiento(f);
+    ClicEn(f.BotRetrocederFP);
+    EXPECT_FALSE(f.TimerEstrellas->isActive());
+    const QImage base = E().BitmapMapa.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int r = 1; r <= 19; ++r) {
+        const QPoint p(E().EstrellaX[r], E().EstrellaY[r]);
+        EXPECT_EQ(f.MapaRegion->Mostrada().pixelColor(p), base.pixelColor(p)) << r;
+    }
+}
+
+TEST_F(EstrellasFP, SuperiorLasRegionesDelTituloLatenEnSuMapa) {
+    Puerta(&Tform0::LabelFpSClick);
+    TForm8& f = GS();
+    const int t = TituloEnVariasRegiones(f);
+    ASSERT_GT(t, 0);
+    ElegirPorFilas(f, f.MenuFP1, t);
+    ASSERT_EQ(E().TituloGS, t);
+    ClicEn(f.MenuFpTit1);
+    ComprobarLatidos(f);
 }

@@ -1,5 +1,6 @@
-// The stars of the star map of regions, without any widget: the star point of
-// each marked region and one step of their animation. Each step draws a filled
+// The pulsing stars of the region maps (the degrees' star map and the
+// vocational screens' map), without any widget: the star point of each marked
+// region and one step of their animation. Each step draws a filled
 // ellipse round every star point whose radii are the two phases, with the pen and
 // brush the previous step chose, then chooses the colours of the next one; the
 // map is not redrawn between steps, so every ring lies over the earlier ones and

@@ -1,4 +1,4 @@
-#include "degrees/estrellas_datos.h"
+#include "core/estrellas_datos.h"
 
 #include "core/enlace.h"
 #include "platform/colorwin.h"
