@@ -11,11 +11,14 @@
 #include "platform/dialogos.h"
 #include "platform/mensajes.h"
 #include "platform/pagina.h"
+#include "vocational/clic_en_fila.h"
 #include "vocational/filas_lista.h"
 #include "vocational/lugares_datos.h"
 #include "vocational/nivelfp_datos.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QStyledItemDelegate>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -31,6 +34,51 @@ QString T(int n, int capacidad) { return CortarBytes(Enlace::actual().Texto(n), 
 
 // The icon of each group row in the shared image list.
 constexpr int kIconosGrupo[9] = {1, 2, 37, 33, 8, 19, 0, 42, 10};
+
+// The place grid's first column: a heading ("-" first) in white on maroon, any
+// other row with a small marker before a text that is not blank.
+class DibujoRejaBasico : public QStyledItemDelegate {
+public:
+    explicit DibujoRejaBasico(QObject* padre) : QStyledItemDelegate(padre) {}
+    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override {
+        if (i.column() != 0) return QStyledItemDelegate::paint(p, o, i);
+        const QString texto = i.data().toString();
+        p->save();
+        p->setFont(o.font);
+        if (EsCabeceraLugar(texto)) {
+            p->fillRect(o.rect, QColor(0x80, 0x00, 0x00));
+            p->setPen(Qt::white);
+            p->drawText(o.rect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, texto);
+        } else {
+            p->fillRect(o.rect, (o.state & QStyle::State_Selected) ? o.palette.highlight() : o.palette.base());
+            if (!texto.trimmed().isEmpty()) {
+                p->setPen(Qt::NoPen);
+                p->setBrush(QColor(0x00, 0x00, 0x80));
+                const int y = o.rect.center().y();
+                p->drawRect(QRect(o.rect.left() + 6, y - 3, 7, 7));
+                p->setPen(o.palette.color(QPalette::Text));
+            }
+            p->drawText(o.rect.adjusted(20, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, texto);
+        }
+        p->restore();
+    }
+};
+
+// The pointer over the window's background hides the map's hover label.
+class FueraDelMapa : public QObject {
+public:
+    FueraDelMapa(QWidget* fondo, MapaDeRegiones* mapa) : QObject(fondo), mapa_(mapa) {
+        fondo->setMouseTracking(true);
+        fondo->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* ev) override {
+        if (ev->type() == QEvent::MouseMove) mapa_->Fuera();
+        return false;
+    }
+
+private:
+    MapaDeRegiones* mapa_;
+};
 
 }  // namespace
 
@@ -66,6 +114,14 @@ void TFIniPro::FormCreate() {
     reja->horizontalHeader()->hide();
     reja->verticalHeader()->hide();
     reja->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    reja->setSelectionBehavior(QAbstractItemView::SelectRows);
+    reja->setSelectionMode(QAbstractItemView::SingleSelection);
+    reja->setShowGrid(false);
+    reja->setItemDelegate(new DibujoRejaBasico(reja));
+    // The province and town list takes the place of the group list.
+    ListSelLugFP = Control<QListWidget>(c, "ListSelLugFP", QRect(40, 140, 470, 540));
+    LabelCortado = Control<QLabel>(c, "LabelCortado", QRect(250, 705, 300, 35));
+    LabelCortado->setWordWrap(true);
     PanelEstrellas = Control<QFrame>(c, "PanelEstrellas", QRect(40, 446, 281, 196));
     mapa = Control<QLabel>(PanelEstrellas, "mapa", QRect(0, 0, 281, 196));
     PanelMapa = Control<QLabel>(c, "PanelMapa", QRect(40, 420, 281, 22));
@@ -89,6 +145,7 @@ void TFIniPro::FormCreate() {
     Mapa->PonerRotulo(e.AnchoRotuloMapa, QPoint(0, -26));
     connect(Mapa, &MapaDeRegiones::Movido, this, [](int region) { Enlace::actual().RegionMapa = region; });
     connect(Mapa, &MapaDeRegiones::Pulsado, this, &TFIniPro::mapaClick);
+    new FueraDelMapa(degradeMapa2, Mapa);
 
     // Captions.
     setWindowTitle(T(338, 40) + QStringLiteral("  ") + e.NombreCentro);
@@ -137,6 +194,8 @@ void TFIniPro::FormCreate() {
     new RatonEnFilas(
         ListSelFp, [this](int f) { ListSelFpMouseUp(f); }, [this](int f, QPoint) { ListSelFpMouseMove(f); });
     new RatonEnFilas(ListPreFam, [this](int f) { ListPreFamMouseUp(f); });
+    new ClicEnFila(ListSelLugFP, [this](int f) { ListSelLugFPClick(f); });
+    ListSelLugFP->setCursor(Qt::PointingHandCursor);
     new RatonEnFilas(
         ListTitFP, [this](int f) { ListTitFPMouseUp(f); }, [this](int f, QPoint) { ListTitFPMouseMove(f); });
     for (QListWidget* l : {ListSelFp, ListPreFam, ListTitFP}) l->setCursor(Qt::PointingHandCursor);
@@ -154,7 +213,8 @@ void TFIniPro::FormCreate() {
     degradeMapa2->lower();
     for (QWidget* w : std::initializer_list<QWidget*>{PanelSel, PanelSelTit, PanelCarSel, PanelEstrellas, PanelMapa,
                                                       ListTitFP, ListFPExpli, Labeltitulo, Listsel, reja, BotLug,
-                                                      BotRetrocederFP, BotRequisitos, BotAsig, BotTra, BotImprimir})
+                                                      BotRetrocederFP, BotRequisitos, BotAsig, BotTra, BotImprimir,
+                                                      ListSelLugFP, LabelCortado})
         w->hide();
 }
 
@@ -270,7 +330,7 @@ void TFIniPro::ListTitFPMouseUp(int fila) {
     e.SeleccionFijada = false;
     ComunidadVistaBA = false;
     ComunidadElegida = 0;
-    centros_.clear();
+    centros_ = {};
     for (QWidget* w : std::initializer_list<QWidget*>{PanelSelTit0, ListSelFp, ListPreFam, ListTitFP, ListFPExpli,
                                                       Labeltitulo, BotLug, reja})
         w->hide();
@@ -325,75 +385,208 @@ void TFIniPro::BotRequisitosClick() { MostrarVista(RequisitosBasico(Enlace::actu
 void TFIniPro::botAsigClick() { MostrarVista(AsignaturasBasico(Enlace::actual(), TituloElegidoBA)); }
 void TFIniPro::BotTraClick() { MostrarVista(SalidasBasico(Enlace::actual(), TituloElegidoBA)); }
 
-// --- the map: the centres of a region for the chosen title ----------------------------
+// --- the grid ---------------------------------------------------------------------
+
+void TFIniPro::VaciarReja() {
+    reja->clearContents();
+    reja->setRowCount(1);
+    reja->setItem(0, 0, new QTableWidgetItem(QString()));
+    reja->setItem(0, 1, new QTableWidgetItem(QString()));
+    AvisoCortado(false);
+}
+
+void TFIniPro::AvisoCortado(bool cortado) {
+    LabelCortado->setText(cortado ? TextoCortado() : QString());
+    LabelCortado->setVisible(cortado);
+}
+
+void TFIniPro::LlenarReja(const ListadoLugares& l) {
+    Listsel->hide();
+    Deslizador->Cerrar();
+    reja->clearContents();
+    reja->setRowCount(static_cast<int>(l.filas.size()));
+    reja->clearSelection();
+    for (int i = 0; i < static_cast<int>(l.filas.size()); ++i) {
+        const FilaRejaLugar& f = l.filas[static_cast<std::size_t>(i)];
+        reja->setItem(i, 0, new QTableWidgetItem(f.texto.left(44)));
+        reja->setItem(i, 1, new QTableWidgetItem(f.segunda));
+    }
+    reja->show();
+    AvisoCortado(l.cortado);
+    if (!l.filas.empty()) {
+        reja->setCurrentCell(l.destino, 0, QItemSelectionModel::NoUpdate);
+        reja->scrollToItem(reja->item(l.destino, 0), QAbstractItemView::PositionAtTop);
+    }
+    Deslizador->Abrir();
+}
+
+// --- the map: the centres of a region for the chosen title, or its provinces ---------
 
 void TFIniPro::mapaClick(int region) {
     Enlace& e = Enlace::actual();
     if (region < 1 || region > 19) return;
     PanelMapa->hide();
-    // The search by place is not part of this screen yet: only the title path lists.
+    if (e.PorLugar) {
+        // The search by place: the region's provinces, or the towns of its only one.
+        ComunidadElegida = region;
+        lugares_.ElegirRegion(e, region);
+        PanelEstrellas->hide();
+        VaciarReja();
+        if (lugares_.Provincias().Cuenta() < 2) return ListSelLugFPClick(0);
+        e.TablaTrabajo.poner(0, NombreRegion(e, region));
+        ListSelLugFP->clear();
+        ListSelLugFP->addItems(lugares_.FilasProvincias());
+        ListSelLugFP->show();
+        return;
+    }
     if (!e.PorTitulo || TituloElegidoBA == 0) return;
     ComunidadElegida = region;
     ComunidadVistaBA = true;
     PanelSelTit->setText(T(323, 30));
     centros_ = CentrosRegionBasico(e, region, TituloElegidoBA);
-    Listsel->hide();
-    reja->clearContents();
-    if (centros_.empty()) {
-        reja->setRowCount(1);
-        reja->setItem(0, 0, new QTableWidgetItem(T(292, 30)));
-        reja->setItem(0, 1, new QTableWidgetItem(QString()));
+    if (centros_.filas.empty()) {
+        // No place of the region teaches the title.
+        QApplication::beep();
+        Listsel->hide();
+        VaciarReja();
+        e.TablaAuxiliar.poner(1, T(292, 30));
+        reja->item(0, 0)->setText(e.TablaAuxiliar[1]);
         reja->show();
         return;
     }
-    Deslizador->Cerrar();
-    reja->setRowCount(static_cast<int>(centros_.size()));
-    for (int i = 0; i < static_cast<int>(centros_.size()); ++i) {
-        const FilaCentroBasico& f = centros_[static_cast<std::size_t>(i)];
-        reja->setItem(i, 0, new QTableWidgetItem(f.lugar.left(44)));
-        reja->setItem(i, 1, new QTableWidgetItem(f.segunda));
-    }
-    reja->setCurrentCell(0, 0);
-    reja->show();
-    Deslizador->Abrir();
+    LlenarReja(centros_);
 }
 
 void TFIniPro::BotLugClick() {
-    // The search by place (region, province, town, place grid) is not built yet.
+    Enlace& e = Enlace::actual();
+    e.PorLugar = true;
+    e.PorTitulo = false;
+    for (QWidget* w : std::initializer_list<QWidget*>{PanelEstrellas, PanelSelTit, PanelSel, reja, BotRetrocederFP,
+                                                      PanelCarSel})
+        w->show();
+    for (QWidget* w : std::initializer_list<QWidget*>{ListPreFam, ListSelFp, Listsel, PanelSelTit0, ListTitFP,
+                                                      Labeltitulo, ListFPExpli, BotLug, BotTra, BotAsig, BotRequisitos,
+                                                      BotImprimir, ListSelLugFP})
+        w->hide();
+    PanelSelTit->setText(T(190, 15));
+    PanelCarSel->setText(QString());
+    Mapa->PonerEstrellas({});
+    Mapa->PonerImagen(e.BitmapMapa);
+    TimerEstrellas->stop();
+    TimerParpadeo->stop();
+    TituloElegidoBA = 0;
+    ComunidadVistaBA = false;
+    lugares_.Olvidar();
+    VaciarReja();
+    e.TablaCodigos();
+    e.SeleccionFijada = false;
+}
+
+void TFIniPro::MostrarPueblos() {
+    PanelCarSel->setText(lugares_.Elegida().nombre);
+    PanelCarSel->show();
+    reja->show();
+    ListSelLugFP->clear();
+    for (const Pueblo& p : lugares_.Pueblos()) ListSelLugFP->addItem(p.nombre);
+    ListSelLugFP->show();
+    AvisoCortado(lugares_.PueblosCortados());
+}
+
+void TFIniPro::ListSelLugFPClick(int fila) {
+    Enlace& e = Enlace::actual();
+    BotRetrocederFP->show();
+    if (!e.PorLugar || lugares_.RegionElegida() == 0) return;
+    if (!lugares_.ProvinciaElegida()) {
+        // A province row, or the region's only province.
+        const int k = lugares_.Provincias().Cuenta() < 2 ? 1 : (fila >= 0 && fila < ListSelLugFP->count() ? fila + 1 : 0);
+        if (lugares_.ElegirProvincia(e, k)) MostrarPueblos();
+        return;
+    }
+    if (fila < 0 || fila >= ListSelLugFP->count() || !lugares_.ElegirPueblo(e, fila + 1)) return;
+    BotImprimir->show();
+    PanelCarSel->setText(lugares_.Elegida().nombre);
+    PanelCarSel->show();
+    PanelSelTit->setText(T(190, 15));
+    PanelSelTit->show();
+    LlenarReja(lugares_.Listado());
 }
 
 // --- print ------------------------------------------------------------------------
 
+void TFIniPro::ImprimirInformeLugar() {
+    Enlace& e = Enlace::actual();
+    // Only a place grid on screen prints: after Back it is gone.
+    if (!lugares_.HayListado()) return;
+    const InformeFP r = PrepararInformeLugarBasico(e, lugares_.Elegida().nombre, lugares_.Listado());
+    if (plataforma::dialogos().ConfirmarImpresion(plataforma::pagina().Impresora()))
+        e.ImprimirLista(e.ListaImpresion, r.lineas, true, 10);
+}
+
 void TFIniPro::BotImprimirClick() {
     Enlace& e = Enlace::actual();
+    if (e.PorLugar) return ImprimirInformeLugar();
     if (TituloElegidoBA == 0) return;
     if (!ComunidadVistaBA) {
         plataforma::mensajes().Mostrar(T(585, 50));
         return;
     }
-    const int n = PrepararInformeBasico(e, PanelCarSel->text().isEmpty()
-                                               ? QuitarBlancosFinales(e.TablaFPBA[TituloElegidoBA])
-                                               : PanelCarSel->text(),
-                                        TituloElegidoBA, ComunidadElegida, centros_);
+    const QString titulo =
+        PanelCarSel->text().isEmpty() ? QuitarBlancosFinales(e.TablaFPBA[TituloElegidoBA]) : PanelCarSel->text();
+    const InformeFP r = PrepararInformeBasico(e, titulo, TituloElegidoBA, ComunidadElegida, centros_);
     // The report is also shown on the screen.
     reja->hide();
     Listsel->clear();
     Listsel->setFont(Letra(QStringLiteral("Courier New"), 9));
-    for (int i = 1; i <= n; ++i) Listsel->addItem(e.ListaImpresion[i]);
+    for (int i = 1; i <= r.lineas; ++i) Listsel->addItem(e.ListaImpresion[i]);
     Listsel->show();
     if (plataforma::dialogos().ConfirmarImpresion(plataforma::pagina().Impresora()))
-        e.ImprimirLista(e.ListaImpresion, n, true, 10);
+        e.ImprimirLista(e.ListaImpresion, r.lineas, true, 10);
 }
 
 // --- back and close -------------------------------------------------------------------
 
 bool TFIniPro::PasoAtras() {
     Enlace& e = Enlace::actual();
+    if (e.PorLugar) {
+        if (lugares_.VolverAProvincias()) {
+            // From the towns or the grid back to the region's provinces.
+            VaciarReja();
+            ListSelLugFP->clear();
+            ListSelLugFP->addItems(lugares_.FilasProvincias());
+            ListSelLugFP->show();
+            PanelCarSel->setText(QString());
+            BotImprimir->hide();
+            return false;
+        }
+        reja->setRowCount(0);
+        for (QWidget* w : std::initializer_list<QWidget*>{reja, PanelSelTit, PanelCarSel, BotImprimir, ListSelFp,
+                                                          PanelSelTit0, ListFPExpli, ListSelLugFP, Listsel,
+                                                          LabelCortado})
+            w->hide();
+        Mapa->PonerImagen(e.BitmapMapa);
+        TimerEstrellas->stop();
+        if (PanelEstrellas->isHidden()) {
+            // From a province list or a town list back to the map.
+            lugares_.Olvidar();
+            VaciarReja();
+            reja->show();
+            PanelSelTit->setText(T(190, 15));
+            PanelSelTit->show();
+            PanelEstrellas->show();
+            return false;
+        }
+        for (QWidget* w : std::initializer_list<QWidget*>{PanelEstrellas, PanelMapa, BotRetrocederFP, PanelSel}) w->hide();
+        lugares_.Olvidar();
+        e.PorLugar = false;
+        e.PorTitulo = true;
+        return true;
+    }
     if (ListSelFp->isHidden() && TituloElegidoBA != 0 && !PanelEstrellas->isHidden()) {
         // From a title back to the group, family and title lists.
         Listsel->hide();
         reja->setRowCount(0);
         reja->hide();
+        LabelCortado->hide();
         for (QWidget* w : std::initializer_list<QWidget*>{ListSelFp, PanelSelTit0, PanelSelTit, PanelCarSel, PanelSel,
                                                           ListPreFam, ListFPExpli, ListTitFP, Labeltitulo, BotLug})
             w->show();
@@ -411,7 +604,7 @@ bool TFIniPro::PasoAtras() {
     for (QWidget* w : std::initializer_list<QWidget*>{PanelSelTit0, PanelEstrellas, PanelMapa, PanelCarSel, PanelSelTit,
                                                       reja, PanelSel, Listsel, ListPreFam, ListFPExpli, ListTitFP,
                                                       Labeltitulo, ListSelFp, BotImprimir, BotTra, BotAsig, BotLug,
-                                                      BotRequisitos, BotRetrocederFP})
+                                                      BotRequisitos, BotRetrocederFP, ListSelLugFP, LabelCortado})
         w->hide();
     reja->setRowCount(0);
     TimerEstrellas->stop();

@@ -2,11 +2,14 @@
 // families, a family's titles (with the professions of the title under the
 // pointer), a chosen title's requirements, subjects and professions with the
 // studies that follow, the regions that teach it as stars on the map, the
-// centres of a clicked region, and the title's report printed.
+// centres of a clicked region, the search by place (region, province, town and
+// the grid of every place of the province with its basic-level titles), and
+// both paths' reports printed.
 #pragma once
 
 #include "core/ventana_base.h"
 #include "vocational/inipro_datos.h"
+#include "vocational/inipro_lugares_datos.h"
 
 #include <QImage>
 #include <QList>
@@ -49,6 +52,8 @@ public:
     void BotLugClick();
     void BotRetrocederFPClick();
     void mapaClick(int region);
+    // A row of the province or town list (from 0; -1 for no row).
+    void ListSelLugFPClick(int fila);
     void TimerParpadeoTimer();
     // The close box: the blink stops, one Back step, then the main window.
     void CerrarVentana();
@@ -59,6 +64,8 @@ public:
     int ComunidadElegida = 0;
     bool ComunidadVistaBA = false;
     std::array<bool, 20> EstrellasComunidad{};
+    // The search by place: region, province, town, grid.
+    const LugaresBasico& Lugares() const { return lugares_; }
 
     // --- controls (objectNames as the members)
     QLabel* degradeMapa2 = nullptr;
@@ -84,6 +91,9 @@ public:
     BotonDegradado* BotAsig = nullptr;
     BotonDegradado* BotTra = nullptr;
     BotonDegradado* BotImprimir = nullptr;
+    QListWidget* ListSelLugFP = nullptr;
+    // The note that a list or grid was cut at its capacity.
+    QLabel* LabelCortado = nullptr;
     QTimer* TimerParpadeo = nullptr;
     QTimer* TimerSlide = nullptr;
     QTimer* TimerEstrellas = nullptr;
@@ -98,6 +108,11 @@ private:
     void Restilizar();
     void MostrarVista(const VistaBasico& v);
     void Estrellas();
+    void VaciarReja();
+    void LlenarReja(const ListadoLugares& l);
+    void AvisoCortado(bool cortado);
+    void MostrarPueblos();
+    void ImprimirInformeLugar();
     // One step back; true when the window is to be left.
     bool PasoAtras();
 
@@ -107,7 +122,8 @@ private:
     std::vector<int> cabeceras_;
     std::vector<FilaFamiliaBasico> familias_;
     std::vector<int> titulos_;
-    std::vector<FilaCentroBasico> centros_;
+    ListadoLugares centros_;
+    LugaresBasico lugares_;
     int grupoSenalado_ = 0;
     int tituloSenalado_ = 0;
     int familiaElegida_ = 0;

@@ -1,6 +1,7 @@
 #include "vocational/inipro_datos.h"
 
 #include "core/enlace.h"
+#include "vocational/inipro_lugares_datos.h"
 #include "vocational/nivelfp_datos.h"
 
 #include <algorithm>
@@ -22,11 +23,6 @@ QStringList Seccion(const Enlace& e, const char* c) {
     QStringList r;
     for (const QString& l : LineasInforma(e, QString::fromLatin1(c), 60)) r << QuitarBlancosFinales(CortarBytes(l, 60));
     return r;
-}
-
-int Entero2(const QString& l) {
-    int v = 0;
-    return LeerEntero(l.left(2).toLatin1(), v) ? v : 0;
 }
 
 }  // namespace
@@ -123,40 +119,8 @@ VistaBasico SalidasBasico(const Enlace& e, int t) {
     return v;
 }
 
-std::vector<FilaCentroBasico> CentrosRegionBasico(const Enlace& e, int region, int titulo) {
-    std::vector<FilaCentroBasico> r;
-    if (region < 1 || region > 19 || region > e.NumComunida) return r;
-    const int primera = Entero2(e.TablaComunida[region]);
-    QStringList provincias;
-    for (int i = 20; i <= e.NumComunida; ++i)
-        if (Entero2(e.TablaComunida[i]) == region) provincias << CortarBytes(e.TablaComunida[i].mid(2), 35);
-    if (provincias.isEmpty()) provincias << CortarBytes(e.TablaComunida[region].mid(2), 35);
-    const TablaLineas* tablas[4] = {&e.TablaLu1, &e.TablaLu2BA, &e.TablaLu3, &e.TablaLu4};
-    const int cuentas[4] = {e.NumLu1, e.NumLu2BA, e.NumLu3, e.NumLu4};
-    for (int k = 1; k <= provincias.size(); ++k) {
-        const int indice = primera + k - 1;
-        if (primera < 1 || indice > 64) break;
-        const QString& codigo = e.TablaProvincias[indice];
-        if (codigo.size() < 2) continue;
-        const int lista = codigo[0].unicode() - '0';
-        if (lista < 1 || lista > 4) continue;
-        const TablaLineas& t = *tablas[lista - 1];
-        const MatrizLugares& m = e.DatLugBA[lista];
-        const std::size_t antes = r.size();
-        if (provincias.size() >= 2) r.push_back({QStringLiteral("- ") + provincias[k - 1] + CadenaRelleno(8), QString()});
-        const std::size_t cabecera = r.size();
-        for (int i = 1; i <= std::min(cuentas[lista - 1], static_cast<int>(MatrizLugares::hasta)); ++i) {
-            if (!t[i].startsWith(codigo[1])) continue;
-            const int n = std::clamp(m[i][0], 0, 25);
-            for (int j = 1; j <= n; ++j)
-                if (m[i][j] == titulo) r.push_back({QuitarBlancosFinales(t[i].mid(1, 44)), t[i].mid(45, 9).trimmed()});
-        }
-        if (r.size() == cabecera)
-            r.resize(antes);  // a province without places leaves no heading
-        else
-            r.push_back({QString(), QString()});
-    }
-    return r;
+ListadoLugares CentrosRegionBasico(const Enlace& e, int region, int titulo) {
+    return FilasRegionTitulo(e, NivelLugaresBasico(e), ProvinciasDe(e, region), titulo);
 }
 
 QString NombreRegionInforme(const Enlace& e, int region) {
@@ -165,14 +129,19 @@ QString NombreRegionInforme(const Enlace& e, int region) {
     return QuitarBlancosFinales(e.TablaComunida[region].mid(2, 30)).toUpper();
 }
 
-int PrepararInformeBasico(Enlace& e, const QString& titulo, int t, int region, const std::vector<FilaCentroBasico>& centros) {
+InformeFP PrepararInformeBasico(Enlace& e, const QString& titulo, int t, int region, const ListadoLugares& centros) {
+    InformeFP r;
     TablaImpresion& p = e.ListaImpresion;
     for (int i = 0; i <= TablaImpresion::hasta; ++i) p.poner(i, QString());
     p.poner(0, titulo + QStringLiteral(" (") + Texto(e, 263, 25) + QStringLiteral(")"));
-    int n = 0;
+    int& n = r.lineas;
     int negritas = 0;
     auto poner = [&](const QString& l) {
-        if (n < TablaImpresion::hasta) p.poner(++n, l);
+        if (n >= TablaImpresion::hasta) {
+            r.cortado = true;
+            return;
+        }
+        p.poner(++n, l);
     };
     const VistaBasico vistas[3] = {RequisitosBasico(e), AsignaturasBasico(e, t), SalidasBasico(e, t)};
     for (int k = 0; k < 3; ++k) {
@@ -186,12 +155,17 @@ int PrepararInformeBasico(Enlace& e, const QString& titulo, int t, int region, c
     poner(Texto(e, 323, 30));
     e.LineasNegrita[++negritas] = n;
     poner(QStringLiteral("***  ") + NombreRegionInforme(e, region) + QStringLiteral("  ***"));
-    for (const FilaCentroBasico& f : centros) poner(f.lugar + QStringLiteral("  ") + f.segunda);
+    for (const FilaRejaLugar& f : centros.filas) poner(CortarBytes(f.texto.left(44) + QStringLiteral("  ") + f.segunda, 65));
+    if (centros.cortado) r.cortado = true;
+    if (r.cortado) {
+        if (n < TablaImpresion::hasta) ++n;
+        MarcarCortado(e, n);
+    }
     for (int i = 1; i <= n && negritas < TablaNegrita::hasta; ++i)
         if (p[i].startsWith(QStringLiteral("***"))) e.LineasNegrita[++negritas] = i;
     e.NumNegrita = negritas;
     e.NumLineasImpresion = n;
-    return n;
+    return r;
 }
 
 int RegionBajoPunto(const Enlace& e, int x, int y) {

@@ -4,6 +4,9 @@
 // functions of the shared tables.
 #pragma once
 
+#include "vocational/informes_fp_datos.h"
+#include "vocational/lugares_datos.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -58,24 +61,21 @@ VistaBasico RequisitosBasico(const Enlace& e);
 VistaBasico AsignaturasBasico(const Enlace& e, int titulo);
 VistaBasico SalidasBasico(const Enlace& e, int titulo);
 
-// A row of the place grid: the place and its second column.
-struct FilaCentroBasico {
-    QString lugar;
-    QString segunda;
-    bool operator==(const FilaCentroBasico&) const = default;
-};
 // The places of region `region` (1..19) that teach basic-level title `titulo`,
 // province by province (a heading row per province when the region has several,
-// a blank row after each province that has places).
-std::vector<FilaCentroBasico> CentrosRegionBasico(const Enlace& e, int region, int titulo);
+// a blank row after each province that has places), all looked up in the
+// locality list of the region's first province (list 2: the screen's own copy).
+ListadoLugares CentrosRegionBasico(const Enlace& e, int region, int titulo);
 // The region's name as the report prints it, in capitals.
 QString NombreRegionInforme(const Enlace& e, int region);
 
-// The title's report: its three views, then the centres of the region listed.
-// Returns the number of lines (NumLineasImpresion); LineasNegrita holds the three
-// headings, the region heading and every line that begins "***".
-int PrepararInformeBasico(Enlace& e, const QString& titulo, int lineaTitulo, int region,
-                          const std::vector<FilaCentroBasico>& centros);
+// The title's report: its three views, then the centres of the region listed
+// (each row's first 44 characters, two blanks and its second column). Sets
+// NumLineasImpresion; LineasNegrita holds the three headings, the region heading
+// and every line that begins "***". A report that outgrows the buffer ends
+// with the note that says so.
+InformeFP PrepararInformeBasico(Enlace& e, const QString& titulo, int lineaTitulo, int region,
+                                const ListadoLugares& centros);
 
 // The region (1..19) under a point of the 281 x 196 region map, 0 for none.
 int RegionBajoPunto(const Enlace& e, int x, int y);

@@ -113,9 +113,18 @@ const TablaLineas* TablaLocalidades(const Enlace& e, int fichero, int& cuenta) {
     return tablas[fichero - 1];
 }
 
-bool NombresLargos(int fichero, QChar letra) {
+const TablaLineas* TablaLocalidades(const Enlace& e, const NivelLugares& nivel, int fichero, int& cuenta) {
+    if (fichero == 2 && nivel.lu2) {
+        cuenta = std::clamp(nivel.numLu2, 0, static_cast<int>(TablaLineas::hasta));
+        return nivel.lu2;
+    }
+    return TablaLocalidades(e, fichero, cuenta);
+}
+
+bool NombresLargos(int fichero, QChar letra, bool listaBasica) {
     static const char* const largos[] = {"1J", "2H", "2G", "3G", "3E", "41", "45", "4A"};
     const QString codigo = QString::number(fichero) + letra;
+    if (listaBasica && codigo == QLatin1String("2H")) return false;
     return std::any_of(std::begin(largos), std::end(largos),
                        [&](const char* c) { return codigo == QLatin1String(c); });
 }
@@ -134,7 +143,7 @@ ListadoLugares FilasRegionTitulo(const Enlace& e, const NivelLugares& nivel, con
     if (p.primera == 0 || titulo <= 0) return r;
     const int fichero = FicheroDeCodigo(CodigoProvincia(e, p.primera));
     int cuenta = 0;
-    const TablaLineas* tabla = TablaLocalidades(e, fichero, cuenta);
+    const TablaLineas* tabla = TablaLocalidades(e, nivel, fichero, cuenta);
     if (!tabla) return r;
     const MatrizLugares& m = nivel.propio[fichero];
     auto poner = [&](FilaRejaLugar f) {
@@ -190,7 +199,7 @@ std::vector<int> LineasLugar(const Enlace& e, const NivelLugares& nivel, const C
     std::vector<int> r;
     if (cortado) *cortado = false;
     int cuenta = 0;
-    const TablaLineas* tabla = TablaLocalidades(e, c.fichero, cuenta);
+    const TablaLineas* tabla = TablaLocalidades(e, nivel, c.fichero, cuenta);
     if (!tabla) return r;
     switch (c.modo) {
     case ConsultaLugar::Modo::Comarca: {
@@ -218,7 +227,7 @@ std::vector<int> LineasLugar(const Enlace& e, const NivelLugares& nivel, const C
     for (int l = 1; l <= cuenta; ++l) {
         if (!(*tabla)[l].startsWith(c.letra)) continue;
         if (!c.tresNiveles && CuentaLugar(m, l) == 0) continue;
-        if (static_cast<int>(r.size()) >= kMaxLocalidadesProvincia) {
+        if (static_cast<int>(r.size()) >= nivel.maxLineasProvincia) {
             if (cortado) *cortado = true;
             break;
         }
@@ -228,9 +237,15 @@ std::vector<int> LineasLugar(const Enlace& e, const NivelLugares& nivel, const C
 }
 
 std::vector<Pueblo> PueblosDe(const Enlace& e, int fichero, const std::vector<int>& lineas, bool largos) {
+    return PueblosDe(e, NivelLugares{e.DatLugGM, e.TablaFP2, e.NumFP2}, fichero, lineas, largos);
+}
+
+std::vector<Pueblo> PueblosDe(const Enlace& e, const NivelLugares& nivel, int fichero, const std::vector<int>& lineas,
+                              bool largos, bool* cortado) {
     std::vector<Pueblo> r;
+    if (cortado) *cortado = false;
     int cuenta = 0;
-    const TablaLineas* tabla = TablaLocalidades(e, fichero, cuenta);
+    const TablaLineas* tabla = TablaLocalidades(e, nivel, fichero, cuenta);
     if (!tabla) return r;
     QString anterior;
     int lineaAnterior = -1;
@@ -238,7 +253,12 @@ std::vector<Pueblo> PueblosDe(const Enlace& e, int fichero, const std::vector<in
         if (l < 1 || l > cuenta) continue;
         const QString nombre = Localidad(*tabla, l).mid(1, largos ? 35 : 17);
         // A town is a run of consecutive lines with the same name.
-        if (r.empty() || nombre != anterior || l != lineaAnterior + 1) r.push_back({QuitarBlancosFinales(nombre), l});
+        const bool nuevo = r.empty() || nombre != anterior || l != lineaAnterior + 1;
+        if (nuevo && static_cast<int>(r.size()) >= kMaxLocalidadesProvincia) {
+            if (cortado) *cortado = true;
+            break;
+        }
+        if (nuevo) r.push_back({QuitarBlancosFinales(nombre), l});
         anterior = nombre;
         lineaAnterior = l;
     }
@@ -249,7 +269,7 @@ ListadoLugares FilasLugar(const Enlace& e, const NivelLugares& nivel, const Cons
                           const std::vector<int>& lineas, int primeraDelPueblo, int inicio) {
     ListadoLugares r;
     int cuenta = 0;
-    const TablaLineas* tabla = TablaLocalidades(e, c.fichero, cuenta);
+    const TablaLineas* tabla = TablaLocalidades(e, nivel, c.fichero, cuenta);
     if (!tabla) return r;
     const int capacidad = std::max(0, kMaxFilasReja - std::max(0, inicio));
     auto poner = [&](FilaRejaLugar f) {

@@ -62,15 +62,25 @@ ProvinciasRegion ProvinciasDe(const Enlace& e, int region);
 QString CodigoProvincia(const Enlace& e, int indice);
 int FicheroDeCodigo(const QString& codigo);
 const TablaLineas* TablaLocalidades(const Enlace& e, int fichero, int& cuenta);
-// The towns of these eight provinces are named by 35 characters, the others by 17.
-bool NombresLargos(int fichero, QChar letra);
+// The towns of these eight provinces are named by 35 characters, the others by
+// 17. The basic level's own copy of locality list 2 keeps the Henares corridor's
+// "H" lines as they are, short-named: its list leaves out "2H".
+bool NombresLargos(int fichero, QChar letra, bool listaBasica = false);
 
 // What a level brings to its place side.
 struct NivelLugares {
     const LugaresNivel& propio;
     const TablaLineas& titulos;
     int numTitulos;
+    // A level with its own copy of locality list 2 lists file 2 from it (the
+    // basic level keeps one without the higher level's edits); none: the shared one.
+    const TablaLineas* lu2 = nullptr;
+    int numLu2 = 0;
+    // The most localities of one province a listing keeps.
+    int maxLineasProvincia = kMaxLocalidadesProvincia;
 };
+// The locality table of a file as a level lists it.
+const TablaLineas* TablaLocalidades(const Enlace& e, const NivelLugares& nivel, int fichero, int& cuenta);
 
 // A row of the place grid: its two columns, the title of the level it shows (0
 // for a heading, separator, blank row or another level's title) and the
@@ -115,11 +125,14 @@ struct ConsultaLugar {
 std::vector<int> LineasLugar(const Enlace& e, const NivelLugares& nivel, const ConsultaLugar& c, bool* cortado = nullptr);
 // The towns of those lines: one per run of consecutive lines with the same town
 // name (its first 17 or 35 characters), named and represented by its first line.
+// At most 200 towns: `cortado` says when more were left out.
 struct Pueblo {
     QString nombre;
     int linea = 0;
 };
 std::vector<Pueblo> PueblosDe(const Enlace& e, int fichero, const std::vector<int>& lineas, bool largos);
+std::vector<Pueblo> PueblosDe(const Enlace& e, const NivelLugares& nivel, int fichero, const std::vector<int>& lineas,
+                              bool largos, bool* cortado = nullptr);
 // The grid of a place listing: each locality's heading, then its titles of the
 // level (each mapped to its title), or all three levels' titles in groups parted
 // by separators; a blank row after each locality that has a title, the heading

@@ -106,25 +106,29 @@ TEST_F(Basico, PreviaYVistasDeUnTitulo) {
 }
 
 TEST_F(Basico, CentrosDeUnaRegionParaUnTitulo) {
+    auto filas = [](const ListadoLugares& l) {
+        QStringList r;
+        for (const FilaRejaLugar& f : l.filas) r << QuitarBlancosFinales(f.texto) + QLatin1Char('|') + f.segunda.trimmed();
+        return r;
+    };
     // Two provinces: Almería has no place for title 4 and leaves no heading.
-    EXPECT_EQ(CentrosRegionBasico(e, 1, 4),
-              (std::vector<FilaCentroBasico>{{QStringLiteral("- Cádiz") + CadenaRelleno(8), QString()},
-                                      {QStringLiteral("Cádiz            IES Columela"), QStringLiteral("Público")},
-                                      {QStringLiteral("Jerez            IES Asta Regia"), QString()},
-                                      {QString(), QString()}}));
+    EXPECT_EQ(filas(CentrosRegionBasico(e, 1, 4)),
+              (QStringList{QStringLiteral("- Cádiz|"), QStringLiteral("Cádiz            IES Columela|Público"),
+                           QStringLiteral("Jerez            IES Asta Regia|"), QStringLiteral("|")}));
     // A region that is its own single province: no heading.
-    EXPECT_EQ(CentrosRegionBasico(e, 2, 4),
-              (std::vector<FilaCentroBasico>{{QStringLiteral("Zaragoza         IES Avempace"), QString()}, {QString(), QString()}}));
+    EXPECT_EQ(filas(CentrosRegionBasico(e, 2, 4)), (QStringList{QStringLiteral("Zaragoza         IES Avempace|"), QStringLiteral("|")}));
     // No place teaches the title there; no such region.
-    EXPECT_TRUE(CentrosRegionBasico(e, 2, 7).empty());
-    for (int r : {0, 20, -1}) EXPECT_TRUE(CentrosRegionBasico(e, r, 4).empty()) << r;
+    EXPECT_TRUE(CentrosRegionBasico(e, 2, 7).filas.empty());
+    for (int r : {0, 20, -1}) EXPECT_TRUE(CentrosRegionBasico(e, r, 4).filas.empty()) << r;
     EXPECT_EQ(NombreRegionInforme(e, 2), QStringLiteral("ARAGÓN"));
 }
 
 TEST_F(Basico, ElInformeDelTituloYSusNegritas) {
     Informa({QStringLiteral(" 8Tener 15 años"), QStringLiteral(" 9Módulos comunes"), QStringLiteral("10Grado Medio")});
-    const std::vector<FilaCentroBasico> centros = CentrosRegionBasico(e, 1, 4);
-    const int n = PrepararInformeBasico(e, QStringLiteral("Servicios administrativos"), 4, 1, centros);
+    const ListadoLugares centros = CentrosRegionBasico(e, 1, 4);
+    const InformeFP r = PrepararInformeBasico(e, QStringLiteral("Servicios administrativos"), 4, 1, centros);
+    const int n = r.lineas;
+    EXPECT_FALSE(r.cortado);
     EXPECT_EQ(e.ListaImpresion[0], QStringLiteral("Servicios administrativos (T263)"));
     EXPECT_EQ(e.ListaImpresion[1], QStringLiteral("** T29 **"));
     EXPECT_EQ(e.ListaImpresion[2], QStringLiteral("Tener 15 años"));
@@ -136,8 +140,10 @@ TEST_F(Basico, ElInformeDelTituloYSusNegritas) {
     const int region = e.LineasNegrita[4];
     EXPECT_EQ(e.ListaImpresion[region], QStringLiteral("T323"));
     EXPECT_EQ(e.ListaImpresion[region + 1], QStringLiteral("***  ANDALUCÍA  ***"));
-    EXPECT_EQ(e.ListaImpresion[region + 3], QStringLiteral("Cádiz            IES Columela  Público"));
-    EXPECT_EQ(n, region + 1 + static_cast<int>(centros.size()));
+    // Each row: its first 44 characters, two blanks, its second column.
+    EXPECT_EQ(e.ListaImpresion[region + 3],
+              QStringLiteral("Cádiz            IES Columela").leftJustified(44) + QStringLiteral("  Público  "));
+    EXPECT_EQ(n, region + 1 + static_cast<int>(centros.filas.size()));
     ASSERT_EQ(e.NumNegrita, 5);
     EXPECT_EQ(e.LineasNegrita[1], 1);
     EXPECT_EQ(e.LineasNegrita[2], 4);
