@@ -1,13 +1,18 @@
 // The basic-level window in the whole program on the sample folder: door 6 of
 // the main window, a group, a family, the professions of the title under the
 // pointer, a title's views, the regions that teach it on the map, the centres
-// of a clicked region, the report printed to PDF, Back and the close box. Every
-// click and pointer move is a real mouse event at a point on screen.
+// of a clicked region, the report printed to PDF, Back and the close box; the
+// search by place from the place-search group or button over a region, a
+// province and a town to the grid of the province's places, its report printed
+// to PDF, and Back step by step. Every click and pointer move is a real mouse
+// event at a point on screen.
 #include "comun/listas_prueba.h"
 #include "comun/pdf_prueba.h"
 #include "comun/programa_prueba.h"
+#include "comun/raton.h"
 
 #include "core/enlace.h"
+#include "core/panel_deslizante.h"
 #include "core/principal.h"
 #include "core/ventanas.h"
 #include "platform/botondegradado.h"
@@ -16,6 +21,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -31,12 +37,25 @@ using listas::MoverFila;
 class BasicoMuestra : public ProgramaMuestra {
 protected:
     static TFIniPro& F() { return V<TFIniPro>(IdVentana::Basico); }
+    // Door 6 of the main window, clicked on its label.
     static void PorLaPuerta() {
         Tform0& p = Principal();
         p.show();
-        p.LabelFPipClick();
+        p.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&p));
+        ASSERT_EQ(raton::Clic(p.LabelFPip), p.LabelFPip);
         TerminarPuerta();
         ASSERT_TRUE(F().isVisible());
+    }
+    // A control the pupil clicks: it must take the click itself.
+    static void Clic(QWidget* w, QPoint punto = QPoint(-1, -1)) { raton::ClicEnControl(w, punto); }
+    static void TerminarDeslizamiento() {
+        for (int k = 0; k < 200 && F().Deslizador->Deslizando(); ++k) F().Deslizador->Tic();
+    }
+    static QStringList ColumnaReja() {
+        QStringList r;
+        for (int i = 0; i < F().reja->rowCount(); ++i) r << (F().reja->item(i, 0) ? F().reja->item(i, 0)->text() : QString());
+        return r;
     }
     // A point of the map over region r, or (-1, -1).
     static QPoint PuntoDeRegion(int r) {
@@ -189,4 +208,120 @@ TEST_F(BasicoMuestra, UnaRegionSinCentrosYLaCajaDeCierre) {
     EXPECT_TRUE(Principal().isVisible());
     EXPECT_FALSE(f.TimerEstrellas->isActive());
     EXPECT_TRUE(f.PanelEstrellas->isHidden());
+}
+
+TEST_F(BasicoMuestra, DeLaPuerta6PorProvinciaYPuebloAlInformeImpresoYVuelta) {
+    const QString falta = comun::FaltaPoppler();
+    if (!falta.isEmpty()) GTEST_SKIP() << falta.toStdString();
+    PorLaPuerta();
+    TFIniPro& f = F();
+    // The last group stands for the search by place.
+    ASSERT_EQ(f.Grupos()[8].familias[0], 0);
+    ClicFila(f.ListSelFp, 8);
+    EXPECT_TRUE(E().PorLugar);
+    EXPECT_FALSE(E().PorTitulo);
+    EXPECT_TRUE(f.PanelEstrellas->isVisible());
+    EXPECT_FALSE(f.ListSelFp->isVisible());
+    EXPECT_FALSE(f.BotImprimir->isVisible());
+    EXPECT_EQ(f.PanelSelTit->text(), E().Texto(190));
+
+    // Catalonia: two provinces. The second (code index 35) lists the towns of
+    // index 34, where the higher level's window has put every Catalan place.
+    const QPoint cataluna = PuntoDeRegion(9);
+    ASSERT_GT(cataluna.x(), 0);
+    Clic(f.mapa, cataluna);
+    EXPECT_FALSE(f.PanelEstrellas->isVisible());
+    ASSERT_TRUE(f.ListSelLugFP->isVisible());
+    EXPECT_EQ(Filas(f.ListSelLugFP), (QStringList{QStringLiteral("Barcelona"), QStringLiteral("Girona, Lleida y Tarragona")}));
+    ClicFila(f.ListSelLugFP, 1);
+    ASSERT_TRUE(f.Lugares().ProvinciaElegida());
+    EXPECT_EQ(f.Lugares().Elegida().indice, 34);
+    EXPECT_EQ(f.PanelCarSel->text(), QStringLiteral("Girona, Lleida y Tarragona"));
+    const QStringList pueblos = Filas(f.ListSelLugFP);
+    ASSERT_GT(pueblos.size(), 1);
+    // Long town names: the place's own name follows the town's.
+    EXPECT_TRUE(pueblos[0].contains(QStringLiteral(", Institut"))) << pueblos[0].toStdString();
+    EXPECT_FALSE(f.BotImprimir->isVisible());
+
+    // A town: the grid of every place of the province, from that town's first place.
+    const int pueblo = static_cast<int>(pueblos.size()) - 1;
+    ClicFila(f.ListSelLugFP, pueblo);
+    TerminarDeslizamiento();
+    ASSERT_TRUE(f.reja->isVisible());
+    const QStringList reja = ColumnaReja();
+    ASSERT_GT(reja.size(), 3);
+    EXPECT_TRUE(reja[0].startsWith(QLatin1Char('-')));
+    const int destino = f.Lugares().Listado().destino;
+    EXPECT_GT(destino, 0);
+    EXPECT_EQ(f.reja->currentRow(), destino);
+    EXPECT_TRUE(reja[destino].startsWith(QStringLiteral("-") + pueblos[pueblo].left(20))) << reja[destino].toStdString();
+    const QString titulo = QuitarBlancosFinales(reja[1]);
+    EXPECT_GE(E().TablaFPBA[f.Lugares().Listado().filas[1].titulo].indexOf(titulo), 0);
+    ASSERT_TRUE(f.BotImprimir->isVisible());
+
+    // The place report on a real PDF.
+    comun::ImpresoraPdf pdf;
+    dialogos.PonerSiguienteImpresion(true);
+    Clic(f.BotImprimir);
+    pdf.Terminar();
+    ASSERT_EQ(dialogos.impresiones.size(), 1);
+    const QString texto = pdf.Texto().join(QLatin1Char('\f')).simplified();
+    // (pdftotext may set the page header's course between the title's words.)
+    for (const QString& esperado :
+         {E().Texto(289) + QStringLiteral(": Girona, Lleida y Tarragona -"), titulo, reja[destino].left(40)})
+        EXPECT_TRUE(texto.contains(esperado.simplified())) << esperado.toStdString() << "\n" << texto.toStdString();
+    EXPECT_EQ(E().NumNegrita, 0);
+
+    // Back: the provinces, with nothing left to print; then the map; then out.
+    Clic(f.BotRetrocederFP);
+    EXPECT_FALSE(f.Lugares().ProvinciaElegida());
+    EXPECT_EQ(Filas(f.ListSelLugFP), (QStringList{QStringLiteral("Barcelona"), QStringLiteral("Girona, Lleida y Tarragona")}));
+    EXPECT_FALSE(f.BotImprimir->isVisible());
+    f.BotImprimirClick();
+    EXPECT_EQ(dialogos.impresiones.size(), 1);
+    Clic(f.BotRetrocederFP);
+    EXPECT_TRUE(f.PanelEstrellas->isVisible());
+    EXPECT_FALSE(f.ListSelLugFP->isVisible());
+    Clic(f.BotRetrocederFP);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_TRUE(Principal().isVisible());
+
+    // The door again: the title path, as it was first.
+    PorLaPuerta();
+    EXPECT_TRUE(E().PorTitulo);
+    EXPECT_TRUE(f.ListSelFp->isVisible());
+    EXPECT_FALSE(f.ListSelLugFP->isVisible());
+    EXPECT_FALSE(f.PanelEstrellas->isVisible());
+}
+
+TEST_F(BasicoMuestra, UnaComunidadDeUnaProvinciaVaDirectaASusPueblos) {
+    PorLaPuerta();
+    TFIniPro& f = F();
+    Clic(f.BotLug);
+    ASSERT_TRUE(E().PorLugar);
+    // Cantabria: one province, its towns at once.
+    const QPoint cantabria = PuntoDeRegion(6);
+    ASSERT_GT(cantabria.x(), 0);
+    Clic(f.mapa, cantabria);
+    ASSERT_TRUE(f.Lugares().ProvinciaElegida());
+    EXPECT_EQ(f.PanelCarSel->text(), QStringLiteral("Cantabria"));
+    const QStringList pueblos = Filas(f.ListSelLugFP);
+    ASSERT_FALSE(pueblos.isEmpty());
+    EXPECT_TRUE(pueblos.contains(QStringLiteral("Santander")));
+    // A click under the last town chooses nothing.
+    listas::ClicBajo(f.ListSelLugFP);
+    EXPECT_FALSE(f.Lugares().HayListado());
+    EXPECT_FALSE(f.BotImprimir->isVisible());
+    ClicFila(f.ListSelLugFP, static_cast<int>(pueblos.indexOf(QStringLiteral("Santander"))));
+    ASSERT_TRUE(f.Lugares().HayListado());
+    EXPECT_TRUE(ColumnaReja()[f.Lugares().Listado().destino].startsWith(QStringLiteral("-Santander")));
+    // Back from the grid: the map (no province list to go back to).
+    Clic(f.BotRetrocederFP);
+    EXPECT_TRUE(f.PanelEstrellas->isVisible());
+    EXPECT_FALSE(f.ListSelLugFP->isVisible());
+    EXPECT_FALSE(f.BotImprimir->isVisible());
+    // The close box from the map leaves to the main window.
+    f.close();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_TRUE(Principal().isVisible());
 }
