@@ -9,6 +9,7 @@
 #include "core/enlace.h"
 #include "degrees/ficha_datos.h"
 #include "degrees/menu_datos.h"
+#include "degrees/navegador_datos.h"
 
 #include <QDir>
 #include <QFile>
@@ -106,8 +107,9 @@ const QList<Forma>& Formas() {
         // a line of the printed sheet, which keeps 65 characters.
         {"grados.txt", 0, 65, [](int, const QString& l) { return l.startsWith(QLatin1String("<<")) ? l : QString(); }},
         // Blocks of 51 lines: the separator that opens each block, the bullet
-        // mark "<"; the loader pads and cuts every line to 60 characters.
-        {"asignaot", 0, 60,
+        // mark "<"; the loader pads and cuts every line to 60 characters and
+        // keeps 60 bytes of it.
+        {"asignaot", 60, 60,
          [](int i, const QString& l) {
              if ((i - 1) % 51 == 0) return l.left(4);
              return l.startsWith(QLatin1Char('<')) ? QStringLiteral("<") : QString();
@@ -209,6 +211,15 @@ QStringList ErroresForma(const QString& nombre, const QStringList& cas, const QS
         for (int i = 0; i < propio.size(); ++i)
             if (propio[i].contains(QLatin1String("<<")) && !propio[i].startsWith(QLatin1String("<<")))
                 e << Pos(nombre, i + 1) + QStringLiteral(": «<<» dentro del texto");
+        // Every line but the keys and the hidden name is a line of the sheet's
+        // print, which keeps 65 bytes of UTF-8: an accented letter takes two.
+        for (int i = 0; i < propio.size(); ++i) {
+            const bool oculta = i > 0 && propio[i - 1].startsWith(QLatin1String("<<"));
+            if (!propio[i].startsWith(QLatin1String("<<")) && !oculta && Bytes(propio[i]) > TablaImpresion::capacidad)
+                e << Pos(nombre, i + 1) + QStringLiteral(": %1 bytes, el listado impreso guarda %2")
+                                              .arg(Bytes(propio[i]))
+                                              .arg(TablaImpresion::capacidad);
+        }
         if (propio.isEmpty() || propio.last() != QLatin1String("<<"))
             e << nombre + QStringLiteral(": no termina en una línea «<<»");
     }
@@ -317,6 +328,11 @@ TEST(IdiomasMuestra, TranslatedFoldersSayTheirOwnWords) {
         {"euskera", "activida", 2, "EDUC Irakaskuntza eta prestakuntza"},
         {"euskera", "fracortas", 3, "EDUC      Haurrei irakastea gustatuko litzaidake"},
         {"euskera", "profesio", 1, "SANI      Medikua                                   1  2"},
+        {"euskera", "grados.txt", 5, "Zer ikasiko dut"},
+        {"euskera", "grados.txt", 6, "Sorkuntza artistikoa marrazkian, pinturan, eskulturan,"},
+        {"euskera", "grados.txt", 1487, "Teknologiarako eta osasunerako interesa, oinarri zientifiko ona."},
+        {"euskera", "asignaot", 2, "-Beste ikasketa eta irteera batzuk"},
+        {"euskera", "asignaot", 207, "Polizia Nazionala Barne Ministerioaren mendekoa da."},
         {"galego", "textos", 13, "Pechar"},
         {"galego", "textos", 49, "Saír do programa?"},
         {"galego", "textos", 141, "Si"},
@@ -494,6 +510,12 @@ TEST(IdiomasMuestra, SheetsAndOtherStudiesLoadWholeInEveryLanguage) {
             EXPECT_EQ(*bloque, BloqueGrado(origen, codigo).value_or(QStringList())) << codigo;
             EXPECT_EQ(bloque->first(), BloqueGrado(*gradosCas, codigo).value_or(QStringList()).value(0)) << codigo;
             for (const QString& l : *bloque) EXPECT_LE(l.size(), 65) << codigo << ": " << l.toStdString();
+            // The sheet's print keeps every line whole.
+            e.NumLineasImpresion = 0;
+            ComponerImpresionFicha(e, 0, *bloque);
+            ASSERT_EQ(e.NumLineasImpresion, bloque->size() + 1) << codigo;
+            for (int k = 0; k < bloque->size(); ++k)
+                EXPECT_EQ(e.ListaImpresion[k + 2].toStdString(), (*bloque)[k].toStdString()) << codigo << " cut in print";
         }
 
         e.CargarAsignaOtros(e.RutaIdioma(QStringLiteral("asignaot")));
@@ -532,6 +554,7 @@ TEST(ComprobacionesIdiomas, ShapeRulesCatchEachFault) {
     };
     const QStringList ficha = {"<<  7", "Grado en Diseño", "Diseño", "", "Qué estudiaré", "Diseño gráfico.", "<<"};
     const QStringList fichaPropia = cambiar(ficha, 4, "Que estudarei");
+    const QString nombreLargo = QStringLiteral("Grado en ") + QString(30, QChar(0xED));  // 69 bytes
     QStringList otros(51, QString());
     otros[0] = QStringLiteral("*** Otros");
     otros[1] = QStringLiteral("-Otros estudios");
@@ -573,6 +596,12 @@ TEST(ComprobacionesIdiomas, ShapeRulesCatchEachFault) {
         {"grados.txt", ficha, cambiar(fichaPropia, 5, "Deseño << gráfico."), ":6: «<<» dentro del texto"},
         {"grados.txt", ficha, cambiar(fichaPropia, 5, QString(66, QLatin1Char('a'))), ":6: 66 caracteres"},
         {"grados.txt", ficha, cambiar(fichaPropia, 6, "<< fin"), "no termina en una línea «<<»"},
+        {"grados.txt", ficha, cambiar(fichaPropia, 1, "Diseinuko Gradua"), ":2: cambia el nombre del grado"},
+        // 33 two-byte letters: within 65 characters, but 66 bytes, which the print cuts.
+        {"grados.txt", ficha, cambiar(fichaPropia, 5, QString(33, QChar(0xE0))), ":6: 66 bytes"},
+        // The hidden name line is never printed: a long one is kept as it is.
+        {"grados.txt", cambiar(ficha, 1, nombreLargo), cambiar(fichaPropia, 1, nombreLargo), nullptr},
+        {"asignaot", otros, cambiar(otrosPropio, 2, "<" + QString(30, QChar(0xE0))), ":3: 61 bytes"},
         {"asignaot", otros, otrosPropio, nullptr},
         {"asignaot", otros, otros, ":2: bloque sin traducir"},
         {"asignaot", otros, cambiar(otrosPropio, 0, "** Outros"), ":1: cambia"},
