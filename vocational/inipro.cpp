@@ -206,7 +206,6 @@ void TFIniPro::FormCreate() {
     connect(BotLug, &QPushButton::clicked, this, &TFIniPro::BotLugClick);
     connect(BotRetrocederFP, &QPushButton::clicked, this, &TFIniPro::BotRetrocederFPClick);
     connect(TimerParpadeo, &QTimer::timeout, this, &TFIniPro::TimerParpadeoTimer);
-    connect(TimerEstrellas, &QTimer::timeout, Mapa, &MapaDeRegiones::Tic);
 
     Restilizar();
     PonerFondo(degradeMapa2);
@@ -353,8 +352,10 @@ void TFIniPro::Estrellas() {
     QList<QPoint> puntos;
     for (int r = 1; r <= 19; ++r)
         if (EstrellasComunidad[static_cast<std::size_t>(r)]) puntos << QPoint(e.EstrellaX[r], e.EstrellaY[r]);
+    // The map drawn again, then ellipses pulse on the teaching regions; the map
+    // ties its timer to its tick itself (once).
     Mapa->PonerImagen(e.BitmapMapa);
-    Mapa->PonerEstrellas(puntos, TimerEstrellas);
+    Mapa->PonerEstrellas(puntos, TimerEstrellas, MapaDeRegiones::Estilo::Pulso);
     TimerEstrellas->start();
 }
 

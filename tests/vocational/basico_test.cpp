@@ -12,6 +12,7 @@
 #include "comun/raton.h"
 
 #include "core/enlace.h"
+#include "core/mapa_de_regiones.h"
 #include "core/panel_deslizante.h"
 #include "core/principal.h"
 #include "core/ventanas.h"
@@ -114,6 +115,22 @@ TEST_F(BasicoMuestra, DeLaPuerta6AlInformeImpresoDeUnTituloYVuelta) {
     EXPECT_FALSE(f.ListSelFp->isVisible());
     EXPECT_TRUE(f.PanelEstrellas->isVisible());
     EXPECT_TRUE(f.TimerEstrellas->isActive());
+    // Each tick of the star timer draws one ring on every teaching region.
+    {
+        f.TimerEstrellas->stop();
+        QPoint estrella;
+        for (int r = 1; r <= 19; ++r)
+            if (f.EstrellasComunidad[static_cast<std::size_t>(r)]) estrella = QPoint(E().EstrellaX[r], E().EstrellaY[r]);
+        ASSERT_FALSE(estrella.isNull());
+        for (int tic = 1; tic <= 4; ++tic) {
+            const int fase = f.Mapa->Fases().fase;
+            const QColor relleno = f.Mapa->Fases().brocha;
+            ASSERT_TRUE(QMetaObject::invokeMethod(f.TimerEstrellas, "timeout"));
+            EXPECT_EQ(f.Mapa->Fases().fase, (fase + 1) % 3) << "tick " << tic << ": one ring a tick";
+            EXPECT_EQ(f.Mapa->Mostrada().pixelColor(estrella), relleno) << "tick " << tic;
+        }
+        f.TimerEstrellas->start();
+    }
     // The title band blinks over nine ticks and ends showing the title.
     for (int k = 1; k <= 9; ++k) {
         f.TimerParpadeoTimer();
