@@ -74,10 +74,14 @@ void RegistrarEntradas(Ventanas& v) {
     }
     if (auto* profe = v.Ventana<Tprofe>(IdVentana::Profesiones))
         en.EmpezarProfesiones.Registrar([profe] { profe->BotCuestioClick(); });
-    if (auto* itinerarios = v.Ventana<TForm2>(IdVentana::Itinerarios))
+    if (auto* itinerarios = v.Ventana<TForm2>(IdVentana::Itinerarios)) {
         en.PrepararItinerarios.Registrar([itinerarios](bool cuestionario) { itinerarios->PrepararPuerta(cuestionario); });
-    if (auto* superior = v.Ventana<TForm8>(IdVentana::Superior))
+        en.MostrarCuestionarioItinerarios.Registrar([itinerarios] { itinerarios->MostrarBotonCuestionario(); });
+    }
+    if (auto* superior = v.Ventana<TForm8>(IdVentana::Superior)) {
         en.PrepararSuperior.Registrar([superior] { superior->PrepararMenu(); });
+        en.MostrarMenuSuperior.Registrar([superior] { superior->MostrarMenuAsistente(); });
+    }
     if (auto* medio = v.Ventana<TForm3>(IdVentana::Medio)) {
         en.PrepararMedio.Registrar([medio](bool animado) { medio->PrepararMenu(animado); });
         en.CuestionarioMedio.Registrar([medio] { medio->AbrirCuestionario(); });

@@ -38,6 +38,8 @@ void EntradasVentanas::OlvidarTodas() {
     EmpezarProfesiones.Olvidar();
     PrepararItinerarios.Olvidar();
     PrepararSuperior.Olvidar();
+    MostrarMenuSuperior.Olvidar();
+    MostrarCuestionarioItinerarios.Olvidar();
     PrepararMedio.Olvidar();
     PrepararBasico.Olvidar();
     CuestionarioMedio.Olvidar();
@@ -52,6 +54,18 @@ void Ventanas::Registrar(IdVentana id, QWidget* ventana) {
     if (!ranura) ranura = ventana;
     orden_.append(ventana);
     emit VentanaCreada(ventana);
+}
+
+QString Ventanas::FalloCreacion(IdVentana id) const { return FalloCreacion(Ventana(id)); }
+
+QString Ventanas::FalloCreacion(const QWidget* ventana) const { return ventana ? fallos_.value(ventana) : QString(); }
+
+void Ventanas::AnotarFallo(const QWidget* ventana, const QString& motivo) {
+    if (!ventana || fallos_.contains(ventana)) return;
+    fallos_.insert(ventana, motivo);
+    // A window destroyed takes its note with it: another one made later at the
+    // same address starts clean.
+    connect(ventana, &QObject::destroyed, this, [this, ventana] { fallos_.remove(ventana); });
 }
 
 TForm4* Ventanas::Aviso() const { return Ventana<TForm4>(IdVentana::Aviso); }
@@ -83,6 +97,7 @@ void Ventanas::Destruir() {
     const QList<QWidget*> todas = orden_;
     orden_.clear();
     ventanas_.fill(nullptr);
+    fallos_.clear();
     entradas.OlvidarTodas();
     for (auto i = todas.size(); i > 0; --i) delete todas[i - 1];
 }
@@ -102,7 +117,8 @@ void CreacionProtegida(const QWidget& ventana, const std::function<void()>& paso
     } catch (...) {
         motivo = QStringLiteral("error desconocido");
     }
-    plataforma::mensajes().Mostrar(QStringLiteral("Error al crear la ventana ") + ventana.objectName() +
-                                   QStringLiteral(": ") + motivo);
+    const QString texto = QStringLiteral("Error al crear la ventana ") + ventana.objectName() + QStringLiteral(": ") + motivo;
+    plataforma::mensajes().Mostrar(texto);
+    ventanas().AnotarFallo(&ventana, texto);
     if (Enlace::hayActual()) Enlace::actual().ErrorArranque = true;
 }

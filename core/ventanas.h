@@ -7,6 +7,7 @@
 // windows: they live until Destruir (the end of the program, or of a test).
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPoint>
@@ -105,6 +106,10 @@ struct EntradasVentanas {
     Entrada<bool> PrepararItinerarios{"PrepararItinerarios"};
     // Higher-level window: its menu shown before the main window's door shows it.
     Entrada<> PrepararSuperior{"PrepararSuperior"};
+    // Higher-level window: its menu panel alone, before the assistant shows it.
+    Entrada<> MostrarMenuSuperior{"MostrarMenuSuperior"};
+    // Itineraries window: its questionnaires' button shown, nothing else changed.
+    Entrada<> MostrarCuestionarioItinerarios{"MostrarCuestionarioItinerarios"};
     // Intermediate-level window: its menu fly-in on (true) or off (false).
     Entrada<bool> PrepararMedio{"PrepararMedio"};
     // Basic-level window: its title list and its place and back buttons shown.
@@ -135,6 +140,13 @@ public:
     T* Ventana(IdVentana id) const {
         return qobject_cast<T*>(Ventana(id));
     }
+    // Why a window's creation failed (what CreacionProtegida reported first);
+    // empty when it was made whole or does not exist.
+    QString FalloCreacion(IdVentana id) const;
+    QString FalloCreacion(const QWidget* ventana) const;
+    // Notes that a window's creation failed, with the message shown (the first
+    // one is kept; forgotten when the window is destroyed).
+    void AnotarFallo(const QWidget* ventana, const QString& motivo);
     // The notice dialog, which every window uses for its questions.
     TForm4* Aviso() const;
     // The windows registered, in their order of creation (the splash included).
@@ -162,12 +174,13 @@ signals:
 private:
     std::array<QWidget*, kNumIdsVentana> ventanas_{};
     QList<QWidget*> orden_;
+    QHash<const QWidget*, QString> fallos_;
 };
 
 // The program's registry.
 Ventanas& ventanas();
 
 // Runs a step of a window's creation so that nothing escapes from it: an
-// exception is reported through the messages layer (naming the window) and sets
-// ErrorArranque.
+// exception is reported through the messages layer (naming the window), sets
+// ErrorArranque and is noted in the registry (FalloCreacion).
 void CreacionProtegida(const QWidget& ventana, const std::function<void()>& paso);

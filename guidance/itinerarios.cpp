@@ -352,6 +352,8 @@ void TForm2::PrepararPuerta(bool cuestionario) {
     }
 }
 
+void TForm2::MostrarBotonCuestionario() { botCuestio->show(); }
+
 void TForm2::VolverMenuItinerarios() {
     botCuestio->show();
     botCuestio->setEnabled(true);

@@ -49,6 +49,9 @@ public:
     // with the questionnaires' button hidden (false), or the questionnaires'
     // button alone over the whole background picture (true).
     void PrepararPuerta(bool cuestionario);
+    // Before the assistant's itineraries-test button shows the window: the
+    // questionnaires' button shown, nothing else changed.
+    void MostrarBotonCuestionario();
 
     // --- help panel
     void MostrarAyuda(int tema);

@@ -13,6 +13,9 @@ class TForm8 : public PantallaFP {
 public:
     explicit TForm8(QWidget* parent = nullptr);
 
+    // Before the assistant shows the window: its menu panel alone.
+    void MostrarMenuAsistente() { MostrarMenu(); }
+
     // Before the main window's door or the assistant shows the window: its menu
     // (LabelFP1 and PanelFP) is shown.
     void PrepararMenu();
