@@ -224,12 +224,3 @@ void VentanaBase::keyPressEvent(QKeyEvent* evento) {
     }
     QWidget::keyPressEvent(evento);
 }
-
-// ---------------------------------------------------------------------------
-
-void VentanaSencilla::DisenarSencilla(const QString& nombreObjeto, const QString& titulo, int ancho, int alto) {
-    Disenar(nombreObjeto, ancho, alto);
-    const QString centro = Enlace::hayActual() ? QuitarBlancosFinales(Enlace::actual().NombreCentro) : QString();
-    setWindowTitle(centro.isEmpty() ? titulo : titulo + QStringLiteral("  ") + centro);
-    PonerCierre(Cierre::Volver);
-}

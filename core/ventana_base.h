@@ -8,7 +8,7 @@
 // with its design size (after CrearContenido when its client area scrolls on a
 // low screen). Its close box then asks the quit question (Cierre::Preguntar) or
 // takes the pupil back to the main window or the assistant (Cierre::Volver,
-// the default for a window whose screen is not built yet).
+// the default).
 #pragma once
 
 #include <QList>
@@ -121,17 +121,4 @@ private:
     Cierre cierre_ = Cierre::Volver;
     bool escapeCierra_ = true;
     bool salidaConfirmada_ = false;
-};
-
-// A window whose screen is not built yet: its design size, a caption, centred,
-// and a close box and Esc that take the pupil back.
-class VentanaSencilla : public VentanaBase {
-    Q_OBJECT
-
-public:
-    using VentanaBase::VentanaBase;
-
-protected:
-    // Name and size as Disenar, and the caption `titulo` + two blanks + the centre's name.
-    void DisenarSencilla(const QString& nombreObjeto, const QString& titulo, int ancho, int alto);
 };

@@ -694,6 +694,27 @@ TEST_F(PruebaArranque, CreacionProtegidaInformaYPoneElFlag) {
     Enlace::establecer(nullptr);
 }
 
+TEST_F(PruebaArranque, ElRegistroRecuerdaElPrimerFalloDeUnaVentanaHastaQueSeDestruye) {
+    Enlace e;
+    Enlace::establecer(&e);
+    auto w = std::make_unique<QWidget>();
+    w->setObjectName(QStringLiteral("FormPrueba"));
+    QWidget sana;
+    CreacionProtegida(sana, [] {});
+    EXPECT_TRUE(ventanas().FalloCreacion(&sana).isEmpty());
+    CreacionProtegida(*w, [] { throw ErrorIndice(7, 1, 4); });
+    CreacionProtegida(*w, [] { throw 3; });
+    // The first fault is the one told again.
+    EXPECT_EQ(ventanas().FalloCreacion(w.get()),
+              QStringLiteral("Error al crear la ventana FormPrueba: indice 7 fuera de 1..4"));
+    EXPECT_TRUE(ventanas().FalloCreacion(&sana).isEmpty());
+    EXPECT_TRUE(ventanas().FalloCreacion(static_cast<QWidget*>(nullptr)).isEmpty());
+    const QWidget* antes = w.get();
+    w.reset();
+    EXPECT_TRUE(ventanas().FalloCreacion(antes).isEmpty());
+    Enlace::establecer(nullptr);
+}
+
 TEST_F(PruebaArranque, VentanasSobreDatosLiberadosNoDejanEscaparNada) {
     // Freed tables throw on every access: each loading window must still be made.
     CarpetaPrueba c;

@@ -1,8 +1,8 @@
 // The window registry and the common window base: windows by id, back to the
 // main window or the assistant, entry points (an unregistered one is reported),
 // the close box and Esc with the quit question, the low-screen border and scroll
-// bars from the first show, and the plain forms of the windows not built yet as
-// the real start-up leaves them.
+// bars from the first show, and the assistant's window as the real start-up
+// leaves it.
 #include "comun/carpeta_prueba.h"
 #include "comun/programa_prueba.h"
 
@@ -251,62 +251,33 @@ TEST_F(PruebaBase, RestilizaPorClaseDesdeUnaTabla) {
 
 class PruebaProgramaVentanas : public comun::ProgramaPrueba {};
 
-// The windows whose screens are not built yet, with the caption each shows.
-struct Sencilla {
-    IdVentana id;
-    const char* titulo;
-};
-const Sencilla kSencillas[] = {
-    {IdVentana::Asistente, "Asistente"},
-};
-
-TEST_F(PruebaProgramaVentanas, LasFormasSencillasTienenTituloCentroYVuelta) {
+TEST_F(PruebaProgramaVentanas, ElAsistenteSinBordeCentradoYSoloSuBotonLoDeja) {
     CarpetaPrueba c(QStringLiteral("IES Peña Blanca"));
     ASSERT_TRUE(Arrancar(c));
     Ventanas& v = ventanas();
     QWidget* principal = v.Ventana(IdVentana::Principal);
-    QWidget* asistente = v.Ventana(IdVentana::Asistente);
+    QWidget* w = v.Ventana(IdVentana::Asistente);
+    ASSERT_NE(w, nullptr);
     const QRect libre = QGuiApplication::primaryScreen()->availableGeometry();
-    for (const Sencilla& s : kSencillas) {
-        SCOPED_TRACE(NombreVentana(s.id).toStdString());
-        QWidget* w = v.Ventana(s.id);
-        ASSERT_NE(w, nullptr);
-        EXPECT_EQ(w->windowTitle(), QString::fromUtf8(s.titulo) + QStringLiteral("  IES Peña Blanca"));
-        // Centred on the screen (or at its top left corner when it does not fit).
-        EXPECT_NE(w->pos(), QPoint(0, 0));
-        EXPECT_EQ(w->x(), std::max(libre.x(), libre.x() + (libre.width() - w->width()) / 2));
-        EXPECT_EQ(w->y(), std::max(libre.y(), libre.y() + (libre.height() - w->height()) / 2));
+    EXPECT_EQ(w->windowTitle(), QuitarBlancosFinales(E().Texto(338)) + QStringLiteral("  IES Peña Blanca"));
+    EXPECT_TRUE(w->windowFlags().testFlag(Qt::FramelessWindowHint));
+    // Centred on the screen (or at its top left corner when it does not fit).
+    EXPECT_EQ(w->x(), std::max(libre.x(), libre.x() + (libre.width() - w->width()) / 2));
+    EXPECT_EQ(w->y(), std::max(libre.y(), libre.y() + (libre.height() - w->height()) / 2));
 
-        // The close box and Esc go back to the main window, without the quit question.
-        for (bool esc : {false, true}) {
-            SCOPED_TRACE(esc ? "Esc" : "cierre");
-            E().ModoAsistente = false;
-            principal->hide();
-            v.Mostrar(s.id);
-            if (esc)
-                QTest::keyClick(w, Qt::Key_Escape);
-            else
-                w->close();
-            EXPECT_FALSE(w->isVisible());
-            EXPECT_TRUE(principal->isVisible());
-            principal->hide();
-        }
-        // While the assistant led here, back to the assistant (the assistant itself
-        // goes back to the main window and leaves the assistant's mode).
-        E().ModoAsistente = true;
-        v.Mostrar(s.id);
-        w->close();
-        EXPECT_FALSE(w->isVisible());
-        if (s.id == IdVentana::Asistente) {
-            EXPECT_TRUE(principal->isVisible());
-            EXPECT_FALSE(E().ModoAsistente);
-        } else {
-            EXPECT_TRUE(asistente->isVisible());
-            EXPECT_TRUE(E().ModoAsistente);
-        }
-        principal->hide();
-        asistente->hide();
-    }
+    // Esc does not leave it.
+    E().ModoAsistente = true;
+    principal->hide();
+    v.Mostrar(IdVentana::Asistente);
+    QTest::keyClick(w, Qt::Key_Escape);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(E().ModoAsistente);
+    // A close asked by the desktop leaves as its button does: to the main window,
+    // out of the assistant's mode, without the quit question.
+    w->close();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(principal->isVisible());
+    EXPECT_FALSE(E().ModoAsistente);
     EXPECT_TRUE(capas.dialogos.avisos.isEmpty());
     EXPECT_FALSE(Aplicacion::Terminada());
     EXPECT_FALSE(E().Liberado());
@@ -327,6 +298,8 @@ TEST_F(PruebaProgramaVentanas, LaStartUpRegistraCadaEntrada) {
     EXPECT_TRUE(en.MostrarMapaEstrellas.Registrada());
     EXPECT_TRUE(en.RegionMapaEstrellas.Registrada());
     EXPECT_TRUE(en.PrepararItinerarios.Registrada());
+    EXPECT_TRUE(en.MostrarCuestionarioItinerarios.Registrada());
+    EXPECT_TRUE(en.MostrarMenuSuperior.Registrada());
     EXPECT_TRUE(en.PrepararMedio.Registrada());
 }
 
