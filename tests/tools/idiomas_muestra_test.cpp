@@ -530,6 +530,12 @@ TEST(IdiomasMuestra, SheetsAndOtherStudiesLoadWholeInEveryLanguage) {
                           QuitarBlancosFinales(otros[(b - 1) * 51 + k]).toStdString())
                     << "block " << b << " line " << k << " does not fit its table";
             EXPECT_EQ(TextoOtros(e, b).size(), TextoOtros(cas, b).size()) << "block " << b;
+            // The view shows a block up to its first two blank lines: no line of
+            // text may lie after them, where nobody would ever read it.
+            int ultima = 0;
+            for (int k = 1; k <= kLineasBloqueOtros; ++k)
+                if (!otros[(b - 1) * 51 + k].trimmed().isEmpty()) ultima = k;
+            EXPECT_GE(TextoOtros(e, b).size(), ultima) << "block " << b << ": line " << ultima << " is never shown";
         }
     }
 }
