@@ -31,11 +31,19 @@ trabajos() {
     echo "${VARMETA_TRABAJOS:-$(nproc 2>/dev/null || echo 2)}"
 }
 
-# compilar [folder [cmake options...]]: configures and builds into the folder
-# (build/ by default).
+# compilar [folder [cmake options...]]: configures and builds everything into the
+# folder (build/ by default).
 compilar() {
     local carpeta=${1:-build}
     [ $# -gt 0 ] && shift
+    compilar_objetivo "$carpeta" all "$@"
+}
+
+# compilar_objetivo folder target [cmake options...]: configures the folder and
+# builds one target and what it needs.
+compilar_objetivo() {
+    local carpeta=$1 objetivo=$2
+    shift 2
     cmake -S . -B "$carpeta" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-    cmake --build "$carpeta" -j"$(trabajos)"
+    cmake --build "$carpeta" -j"$(trabajos)" --target "$objetivo"
 }
