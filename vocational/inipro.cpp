@@ -25,6 +25,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -117,6 +118,8 @@ void TFIniPro::FormCreate() {
     reja->setSelectionBehavior(QAbstractItemView::SelectRows);
     reja->setSelectionMode(QAbstractItemView::SingleSelection);
     reja->setShowGrid(false);
+    reja->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    reja->verticalHeader()->setDefaultSectionSize(20);
     reja->setItemDelegate(new DibujoRejaBasico(reja));
     // The province and town list takes the place of the group list.
     ListSelLugFP = Control<QListWidget>(c, "ListSelLugFP", QRect(40, 140, 470, 540));
@@ -193,6 +196,18 @@ void TFIniPro::FormCreate() {
         33));
     new RatonEnFilas(
         ListSelFp, [this](int f) { ListSelFpMouseUp(f); }, [this](int f, QPoint) { ListSelFpMouseMove(f); });
+    ListSelLugFP->setItemDelegate(new DibujoFilas(
+        ListSelLugFP,
+        [this](QPainter& p, const QRect& r, int fila) {
+            p.save();
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(0x00, 0x80, 0x00));
+            p.drawEllipse(QRect(r.left() + 4, r.center().y() - 4, 9, 9));
+            p.restore();
+            p.drawText(QRect(r.left() + 20, r.top(), r.width() - 20, r.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                       ListSelLugFP->item(fila)->text());
+        },
+        20));
     new RatonEnFilas(ListPreFam, [this](int f) { ListPreFamMouseUp(f); });
     new ClicEnFila(ListSelLugFP, [this](int f) { ListSelLugFPClick(f); });
     ListSelLugFP->setCursor(Qt::PointingHandCursor);
@@ -401,7 +416,7 @@ void TFIniPro::AvisoCortado(bool cortado) {
     LabelCortado->setVisible(cortado);
 }
 
-void TFIniPro::LlenarReja(const ListadoLugares& l) {
+void TFIniPro::LlenarReja(const ListadoLugares& l, int ancho) {
     Listsel->hide();
     Deslizador->Cerrar();
     reja->clearContents();
@@ -409,16 +424,18 @@ void TFIniPro::LlenarReja(const ListadoLugares& l) {
     reja->clearSelection();
     for (int i = 0; i < static_cast<int>(l.filas.size()); ++i) {
         const FilaRejaLugar& f = l.filas[static_cast<std::size_t>(i)];
-        reja->setItem(i, 0, new QTableWidgetItem(f.texto.left(44)));
+        reja->setItem(i, 0, new QTableWidgetItem(ancho > 0 ? f.texto.left(ancho) : f.texto));
         reja->setItem(i, 1, new QTableWidgetItem(f.segunda));
     }
     reja->show();
     AvisoCortado(l.cortado);
-    if (!l.filas.empty()) {
-        reja->setCurrentCell(l.destino, 0, QItemSelectionModel::NoUpdate);
-        reja->scrollToItem(reja->item(l.destino, 0), QAbstractItemView::PositionAtTop);
-    }
     Deslizador->Abrir();
+    if (!l.filas.empty()) {
+        // The start row at the top: the grid scrolls by rows, so the panel's
+        // growing height while it slides open keeps it there.
+        reja->setCurrentCell(l.destino, 0, QItemSelectionModel::NoUpdate);
+        reja->verticalScrollBar()->setValue(l.destino);
+    }
 }
 
 // --- the map: the centres of a region for the chosen title, or its provinces ---------
@@ -455,7 +472,8 @@ void TFIniPro::mapaClick(int region) {
         reja->show();
         return;
     }
-    LlenarReja(centros_);
+    // The region listing shows the first 44 characters of a row.
+    LlenarReja(centros_, 44);
 }
 
 void TFIniPro::BotLugClick() {
@@ -489,6 +507,8 @@ void TFIniPro::MostrarPueblos() {
     reja->show();
     ListSelLugFP->clear();
     for (const Pueblo& p : lugares_.Pueblos()) ListSelLugFP->addItem(p.nombre);
+    ListSelLugFP->setCurrentRow(-1);
+    ListSelLugFP->scrollToTop();
     ListSelLugFP->show();
     AvisoCortado(lugares_.PueblosCortados());
 }
@@ -509,7 +529,7 @@ void TFIniPro::ListSelLugFPClick(int fila) {
     PanelCarSel->show();
     PanelSelTit->setText(T(190, 15));
     PanelSelTit->show();
-    LlenarReja(lugares_.Listado());
+    LlenarReja(lugares_.Listado(), 0);
 }
 
 // --- print ------------------------------------------------------------------------

@@ -109,7 +109,8 @@ private:
     void MostrarVista(const VistaBasico& v);
     void Estrellas();
     void VaciarReja();
-    void LlenarReja(const ListadoLugares& l);
+    // The grid's rows: the first column cut to `ancho` characters (0: whole).
+    void LlenarReja(const ListadoLugares& l, int ancho);
     void AvisoCortado(bool cortado);
     void MostrarPueblos();
     void ImprimirInformeLugar();

@@ -261,7 +261,7 @@ TEST_F(BasicoMuestra, DeLaPuerta6PorProvinciaYPuebloAlInformeImpresoYVuelta) {
     EXPECT_FALSE(f.BotImprimir->isVisible());
 
     // A town: the grid of every place of the province, from that town's first place.
-    const int pueblo = static_cast<int>(pueblos.size()) - 1;
+    const int pueblo = static_cast<int>(pueblos.size()) / 2;
     ClicFila(f.ListSelLugFP, pueblo);
     TerminarDeslizamiento();
     ASSERT_TRUE(f.reja->isVisible());
@@ -271,6 +271,11 @@ TEST_F(BasicoMuestra, DeLaPuerta6PorProvinciaYPuebloAlInformeImpresoYVuelta) {
     const int destino = f.Lugares().Listado().destino;
     EXPECT_GT(destino, 0);
     EXPECT_EQ(f.reja->currentRow(), destino);
+    // The chosen town's first place is the grid's top row once the panel has slid open.
+    EXPECT_EQ(f.reja->rowAt(0), destino);
+    // Title rows show the whole title line.
+    for (int i = 0; i < reja.size(); ++i)
+        EXPECT_EQ(reja[i], f.Lugares().Listado().filas[static_cast<std::size_t>(i)].texto) << i;
     EXPECT_TRUE(reja[destino].startsWith(QStringLiteral("-") + pueblos[pueblo].left(20))) << reja[destino].toStdString();
     const QString titulo = QuitarBlancosFinales(reja[1]);
     EXPECT_GE(E().TablaFPBA[f.Lugares().Listado().filas[1].titulo].indexOf(titulo), 0);
