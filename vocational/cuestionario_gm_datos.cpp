@@ -11,8 +11,6 @@ namespace {
 // the area shows: machines and metal, plants and nature, office, commerce,
 // computing and electricity, hospitality, health, laboratory, vehicles, arts.
 constexpr std::array<int, kNumAreasGM> kFamiliaArea = {10, 3, 2, 6, 16, 11, 21, 20, 25, 5};
-// The search by place shows the icon after the areas'.
-constexpr int kIconoBuscarPorLugar = 10;
 
 int UltimoEnunciado(const Enlace& e) {
     return std::clamp(e.NumCuesGM, 0, static_cast<int>(Tabla<int, 1, 100>::hasta));
@@ -27,8 +25,7 @@ QStringList FilasAreasGM(const Enlace& e) {
 }
 
 int IconoAreaGM(int fila) {
-    if (fila < 0 || fila >= kFilaBuscarPorLugar) return -1;
-    if (fila == kFilaBuscarPorLugar - 1) return kIconoBuscarPorLugar;
+    if (fila < 0 || fila >= kNumAreasGM) return -1;
     // The family's icon, looked up without touching the index IconoFamilia keeps.
     const int familia = kFamiliaArea[static_cast<std::size_t>(fila)];
     for (int i = 0; i < kNumIconosFamilia; ++i)
@@ -68,9 +65,11 @@ EnunciadosGM EnunciadosDeAreas(const Enlace& e, const std::vector<int>& digitos)
     const int n = UltimoEnunciado(e);
     for (int s = 1; s <= n; ++s)
         if (entre(e.AreaEnunciadoGM[s])) ofrecer(s);
-    // Area 10 (digit 0) never matches a second area: 0 there means none.
+    // Area 10 (digit 0) never matches a second area: 0 there means none. A
+    // statement whose two areas are chosen is offered once, among its first
+    // area's: twice, it would show the same sentence on two rows to tick apart.
     for (int s = 1; s <= n; ++s)
-        if (e.AreaEnunciadoGM2[s] != 0 && entre(e.AreaEnunciadoGM2[s])) ofrecer(s);
+        if (e.AreaEnunciadoGM2[s] != 0 && entre(e.AreaEnunciadoGM2[s]) && !entre(e.AreaEnunciadoGM[s])) ofrecer(s);
     return r;
 }
 

@@ -22,7 +22,8 @@ constexpr int kFilaBuscarPorLugar = 11;
 // line the file does not have gives an empty row.
 QStringList FilasAreasGM(const Enlace& e);
 // The icon (an index of the shared family icons) of row `fila` (from 0) of the
-// areas list: each area shows the family it is about; -1 outside the rows.
+// areas list: each area shows the family it is about; -1 for the search by
+// place (which shows a place mark of its own) and outside the rows.
 int IconoAreaGM(int fila);
 
 // What the selected rows of the areas list choose (seleccion[k] for row k,
@@ -38,9 +39,9 @@ EleccionAreasGM ElegirAreasGM(const std::vector<bool>& seleccion);
 int FilaDeDigitoGM(int digito);
 
 // The statements offered for the chosen digits: first every statement whose
-// first area is chosen, then every statement whose second area is a chosen
-// digit other than 0 (a statement with both areas chosen is offered twice), in
-// file order each time. Row k (from 0) shows textos[k], statement enunciados[k].
+// first area is chosen, then every other statement whose second area is a
+// chosen digit other than 0 (each statement once), in file order each time.
+// Row k (from 0) shows textos[k], statement enunciados[k].
 struct EnunciadosGM {
     QStringList textos;
     std::vector<int> enunciados;

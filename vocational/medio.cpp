@@ -48,6 +48,7 @@ void TForm3::CrearPropios(QWidget* c) {
     connect(BotPuesto, &QPushButton::clicked, this, &TForm3::BotPuestoClick);
     connect(botAsig, &QPushButton::clicked, this, &TForm3::botAsigClick);
     connect(BotImprimir, &QPushButton::clicked, this, &TForm3::BotImprimirClick);
+    CrearCuestionario(c);
 }
 
 void TForm3::TextosPropios() {
@@ -69,11 +70,18 @@ void TForm3::TextosPropios() {
     PasoVuelo = 0;
     EtapaVuelo = 1;
     DesplazamientoVuelo = 0;
+    TextosCuestionario();
 }
 
 void TForm3::PrepararMenu(bool animado) {
     Enlace& e = Enlace::actual();
     e.MenuGMAnimado = animado;
+    // A questionnaire left unfinished leaves nothing of it on the menu.
+    if (e.ModoCuestionarioGM || ListGM->isVisible() || ListGM2->isVisible() || ListPeque->isVisible()) {
+        OcultarCuestionario();
+        for (QWidget* w : std::initializer_list<QWidget*>{PanelEstrellas, PanelSel, PanelSelTit, PanelCarSel, reja})
+            w->hide();
+    }
     e.ModoCuestionarioGM = false;
     if (animado)
         heli->start();
@@ -83,6 +91,9 @@ void TForm3::PrepararMenu(bool animado) {
 
 void TForm3::AbrirCuestionario() {
     Enlace::actual().ModoCuestionarioGM = true;
+    // The first step is shown once, when the mode is entered: the activation that
+    // follows a question of the notice dialog keeps the questionnaire where it is.
+    EmpezarCuestionario();
     show();
     raise();
     activateWindow();
@@ -100,8 +111,8 @@ void TForm3::FormActivate() {
     PasoVuelo = 0;
     EtapaVuelo = 1;
     DesplazamientoVuelo = 0;
-    // The questionnaire mode shows the questionnaire's first step (its own
-    // module); the menu stays hidden.
+    // In the questionnaire mode the menu stays hidden; its first step was shown
+    // when the mode was entered.
     if (e.ModoCuestionarioGM) return;
     if (e.MenuGMAnimado) {
         for (QWidget* b : {botTit2, botLug2, botSalir}) b->hide();
@@ -109,6 +120,15 @@ void TForm3::FormActivate() {
     } else {
         MostrarMenu();
     }
+}
+
+void TForm3::FormKeyDown(int tecla) {
+    // Esc leaves the questionnaire as its leave button does.
+    if (tecla == Qt::Key_Escape && Enlace::actual().ModoCuestionarioGM) {
+        BotSalirCuesClick();
+        return;
+    }
+    PantallaFP::FormKeyDown(tecla);
 }
 
 void TForm3::heliTimer() {

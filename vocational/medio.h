@@ -6,7 +6,12 @@
 // of a title (requirements, professions, subjects).
 #pragma once
 
+#include "vocational/cuestionario_gm_datos.h"
 #include "vocational/nivelfp.h"
+
+#include <vector>
+
+class QPushButton;
 
 class TForm3 : public PantallaFP {
     Q_OBJECT
@@ -21,6 +26,7 @@ public:
     void AbrirCuestionario();
     // Each time the window becomes the active one.
     void FormActivate();
+    void FormKeyDown(int tecla) override;
 
     void botTit2Click();
     void botLug2Click();
@@ -40,6 +46,42 @@ public:
     int DesplazamientoVuelo = 0;
     // The detail views append to the print buffer instead of showing.
     bool RecogerLugares = false;
+
+    // --- the interests questionnaire (vocational/medio_cuestionario.cpp)
+    // Its first step: the areas list.
+    void EmpezarCuestionario();
+    // A left button released over row `fila` (from 0; -1: on no row) of the
+    // areas / result titles list, of the statements list, of the small list.
+    void ListGMMouseUp(int fila);
+    void ListGM2Click(int fila);
+    void ListPequeClick(int fila);
+    void BitFleGMdeClick();
+    void BitFleGMizClick();
+    void BotImprimirCuesGMClick();
+    void BotSalirCuesClick();
+    void TimerAyuTimer();
+    void TimerReduceTimer();
+
+    bool PasoEnunciadosGM = false;
+    bool PasoTitulosGM = false;
+    bool VistaTituloGM = false;
+    int NumAreasElegidas = 0;
+    std::vector<int> AreasElegidas;        // the chosen areas' digits, in list order
+    std::vector<bool> SeleccionAreasGM;    // rows 1..11 of the areas list
+    EnunciadosGM TablaGM;                  // the statements offered and the statement of each row
+    std::vector<int> TitulosResultado;     // the title (line of "fp2") of each result row
+    int PasoReduccion = 0;
+    InformeCuestionarioGM InformeGM;
+    TablaImpresion ListaImpresion3;
+
+    QListWidget* ListGM = nullptr;
+    QListWidget* ListGM2 = nullptr;
+    QPushButton* BitFleGMde = nullptr;
+    QPushButton* BitFleGMiz = nullptr;
+    QPushButton* BotSalirCues = nullptr;
+    BotonDegradado* BotImprimirCuesGM = nullptr;
+    QTimer* TimerAyu = nullptr;
+    QTimer* TimerReduce = nullptr;
 
     BotonDegradado* botTit2 = nullptr;
     BotonDegradado* botLug2 = nullptr;
@@ -66,6 +108,20 @@ protected:
     void changeEvent(QEvent* evento) override;
     void Salir() override;
 
+    void LugaresDeTituloListados(const ListadoLugares& l) override;
+
 private:
     void OcultarDetalle();
+    void CrearCuestionario(QWidget* contenido);
+    void TextosCuestionario();
+    // Every questionnaire control hidden and its timers stopped.
+    void OcultarCuestionario();
+    // The areas list refilled, the chosen areas selected again.
+    void LlenarAreas();
+    void AyudaGM(const QString& texto);
+    // The previous and leave buttons beside the small list (a title's view) or
+    // beside the big lists.
+    void BotonesEnVista(bool vista);
+    // The result titles drawn with the bullet (titulos) or the areas with their icons.
+    bool FilasDeTitulos = false;
 };

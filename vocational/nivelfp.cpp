@@ -1,6 +1,7 @@
 #include "vocational/nivelfp.h"
 
 #include "vocational/clic_en_fila.h"
+#include "vocational/dibujo_filas.h"
 
 #include "core/panel_deslizante.h"
 #include "core/enlace.h"
@@ -17,35 +18,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTimer>
 
 #include <functional>
 
 namespace {
-
-// Draws each row of a list through the window's own routine.
-class DibujoFilas : public QStyledItemDelegate {
-public:
-    using Dibujo = std::function<void(QPainter&, const QRect&, int)>;
-    DibujoFilas(QObject* padre, Dibujo d) : QStyledItemDelegate(padre), dibujo_(std::move(d)) {}
-    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override {
-        p->save();
-        p->setFont(o.font);
-        if (o.state & QStyle::State_Selected) p->fillRect(o.rect, o.palette.highlight());
-        dibujo_(*p, o.rect, i.row());
-        p->restore();
-    }
-    QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override {
-        QSize s = QStyledItemDelegate::sizeHint(o, i);
-        return {s.width() + 40, std::max(s.height(), alto_)};
-    }
-    int alto_ = 18;
-
-private:
-    Dibujo dibujo_;
-};
 
 QString T(int n, int capacidad) { return CortarBytes(Enlace::actual().Texto(n), capacidad); }
 
@@ -377,7 +355,8 @@ void PantallaFP::ListTitMouseUp(int fila) {
     PanelSelTit->show();
     PanelCarSel->setText(QuitarBlancosFinales(n.titulos[titulo]));
     PanelCarSel->show();
-    BotRetrocederFP->show();
+    // The questionnaire has its own previous button.
+    if (!desdeCuestionario) BotRetrocederFP->show();
     TimerParpadeo->start();
     if (EsMedio()) {
         EstrellasComunidad = EstrellasTitulo(e, n.lugares, titulo);

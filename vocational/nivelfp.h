@@ -206,6 +206,8 @@ protected:
     virtual void DespuesDeSeleccion() {}
     // A region of the place path was clicked: what the level shows beside its list.
     virtual void LugarDeRegion() {}
+    // The places of a region that teach the current title are on the grid.
+    virtual void LugaresDeTituloListados(const ListadoLugares&) {}
     // The detail list's height at creation, which a report's preview gives back.
     int AltoListaDetalle = 0;
     // The print line counter of the intermediate level (the higher one uses the

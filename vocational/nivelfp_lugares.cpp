@@ -377,6 +377,7 @@ void PantallaFP::ListarCentrosComunidad() {
         return;
     }
     LlenarReja(l);
+    LugaresDeTituloListados(l);
 }
 
 void PantallaFP::ListarCentrosLugar(bool recoger) {

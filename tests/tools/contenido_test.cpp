@@ -358,6 +358,21 @@ QStringList ErroresGruposCortos(const QStringList& dat) {
     return e;
 }
 
+// "cuesgm" and "datfpmphp": every statement of the interests questionnaire
+// (lines 12 on) leads to a title through columns 5..7 of the title records, so
+// no statement a pupil ticks is a dead end.
+QStringList ErroresEnunciadosSinTitulo(const QStringList& cuesgm, const QStringList& datfpm) {
+    QStringList e;
+    QSet<int> enlazados;
+    std::vector<int> c;
+    for (const QString& l : datfpm)
+        if (Enteros(l, &c))
+            for (size_t k = 4; k < c.size() && k < 7; ++k) enlazados.insert(c[k]);
+    for (int s = 1; s + 11 <= cuesgm.size(); ++s)
+        if (!enlazados.contains(s)) e << Pos("cuesgm", s + 11) + ": el enunciado no lleva a ningún título";
+    return e;
+}
+
 // ------------------------------------------------------- the sample sources
 
 class ContenidoMuestra : public ::testing::Test {
@@ -509,6 +524,11 @@ TEST_F(ContenidoMuestra, QuestionnaireAreasNameItemsOfTheirLists) {
     EXPECT_TRUE(e.isEmpty()) << Texto(e);
 }
 
+TEST_F(ContenidoMuestra, EveryQuestionnaireStatementLeadsToATitle) {
+    const QStringList e = ErroresEnunciadosSinTitulo(L("cas/cuesgm"), L("comun/datfpmphp"));
+    EXPECT_TRUE(e.isEmpty()) << Texto(e);
+}
+
 // ------------------------------------------- the rules catch broken fixtures
 
 TEST(ComprobacionesContenido, Latin1RejectsWideCharactersTabsAndCarriageReturns) {
@@ -516,6 +536,17 @@ TEST(ComprobacionesContenido, Latin1RejectsWideCharactersTabsAndCarriageReturns)
     EXPECT_EQ(ErroresLatin1("f", {"bien", QString::fromUtf8("precio 5 €")}).size(), 1);
     EXPECT_EQ(ErroresLatin1("f", {"a\tb"}).size(), 1);
     EXPECT_EQ(ErroresLatin1("f", {"a\r"}).size(), 1);
+}
+
+TEST(ComprobacionesContenido, AStatementThatLeadsNowhereIsAFault) {
+    const QStringList areas(11, QStringLiteral("Área"));
+    const QStringList cuesgm = areas + QStringList{"10Uno", "20Dos", "30Tres"};
+    EXPECT_TRUE(ErroresEnunciadosSinTitulo(cuesgm, {"0;0;0;0;0;0;0", "1;0;0;2;1;3;0", "1;0;0;2;0;0;2"}).isEmpty());
+    // Statement 2 only in column 4 (the family), statement 3 in no record.
+    const QStringList e = ErroresEnunciadosSinTitulo(cuesgm, {"1;0;0;2;1;0;0", "1;0;0;2;0;0;0"});
+    EXPECT_EQ(e.size(), 2) << e.join('|').toStdString();
+    EXPECT_TRUE(e.value(0).startsWith(QStringLiteral("cuesgm:13:"))) << e.value(0).toStdString();
+    EXPECT_TRUE(e.value(1).startsWith(QStringLiteral("cuesgm:14:"))) << e.value(1).toStdString();
 }
 
 TEST(ComprobacionesContenido, DegreeRecordFaults) {

@@ -83,9 +83,8 @@ TEST_F(CuestionarioGM, CadaAreaMuestraElIconoDeSuFamilia) {
         vistos.insert(icono);
     }
     EXPECT_EQ(vistos.size(), 10u);
-    EXPECT_GE(IconoAreaGM(10), 0);
-    EXPECT_LT(IconoAreaGM(10), kNumIconosFamilia);
-    for (int fuera : {-1, 11, 1100}) EXPECT_EQ(IconoAreaGM(fuera), -1) << fuera;
+    // The search by place draws a place mark of its own.
+    for (int fuera : {10, -1, 11, 1100}) EXPECT_EQ(IconoAreaGM(fuera), -1) << fuera;
     // Looking icons up leaves the index the family icon table remembers alone.
     ReiniciarIconoFamilia();
     (void)IconoAreaGM(3);
@@ -127,7 +126,8 @@ TEST_F(CuestionarioGM, LosEnunciadosVanPrimeroPorSuPrimeraAreaYLuegoPorLaSegunda
     } casos[] = {
         {{}, {}},
         {{1}, {1, 5, 2}},        // first areas 1, then the second area of statement 2
-        {{1, 2}, {1, 2, 5, 2, 5}},  // both areas chosen: offered twice
+        {{1, 2}, {1, 2, 5}},     // both areas chosen: offered once, among the first areas
+        {{2}, {2, 5}},           // statement 5 through its second area
         {{0}, {3}},              // area 10 never matches a second digit 0
         {{4}, {}},               // an area with no statements
         {{3, 0}, {3, 4}},
