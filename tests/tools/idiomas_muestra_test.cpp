@@ -2,7 +2,10 @@
 // data/euskera). A file that a language folder holds of its own replaces the
 // Castilian one, so it must keep that file's shape: the same number of lines,
 // the same keys, codes and fixed columns, the same heading and bullet marks, and
-// every text within the room the program gives it. The interface texts of every
+// every text within the room the program gives it. The degree sheets
+// ("grados.txt") and the other-study texts ("asignaot") are read by blocks, so a
+// translation may re-wrap a paragraph there: they keep the Castilian blocks, keys
+// and paragraphs instead of its line numbers. The interface texts of every
 // folder fit their capacities, and a translated folder says its own words. The
 // sources are parsed directly (UTF-8, LF), so a broken rule names the file and
 // the line; the second half feeds the rules small broken fixtures.
@@ -20,7 +23,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -103,17 +108,6 @@ const QList<Forma>& Formas() {
          }},
         // The activity code and its separator; the degrees window keeps 60 bytes of Latin-1.
         {"activida", 0, 60, [](int, const QString& l) { return l.left(5); }},
-        // The degree sheets: the "<<" key lines stay as they are; every line fits
-        // a line of the printed sheet, which keeps 65 characters.
-        {"grados.txt", 0, 65, [](int, const QString& l) { return l.startsWith(QLatin1String("<<")) ? l : QString(); }},
-        // Blocks of 51 lines: the separator that opens each block, the bullet
-        // mark "<"; the loader pads and cuts every line to 60 characters and
-        // keeps 60 bytes of it.
-        {"asignaot", 60, 60,
-         [](int i, const QString& l) {
-             if ((i - 1) % 51 == 0) return l.left(4);
-             return l.startsWith(QLatin1Char('<')) ? QStringLiteral("<") : QString();
-         }},
         // Two activity codes, a 40-character name, two phrase numbers.
         {"profesio", 0, 0,
          [](int, const QString& l) { return l.left(10) + QLatin1Char('|') + l.mid(50) + QLatin1Char('|') +
@@ -130,30 +124,10 @@ const Forma* FormaDe(const QString& nombre) {
 
 // ---------------------------------------------------------------- the rules
 
-// The blocks of a prose file as ranges of lines [desde, hasta) (from 0): the
-// degree sheets from one key line to the next, the other-study texts by 51
-// lines. Each range leaves out the lines a translation keeps as they are (the
-// key and the degree's two name lines, the block separator).
-QList<std::pair<int, int>> BloquesProsa(const QString& base, const QStringList& lineas) {
-    QList<std::pair<int, int>> r;
-    if (base == QLatin1String("grados.txt")) {
-        for (int i = 0; i < lineas.size(); ++i) {
-            if (!lineas[i].startsWith(QLatin1String("<<")) || lineas[i].size() <= 2) continue;
-            int fin = i + 1;
-            while (fin < lineas.size() && !lineas[fin].startsWith(QLatin1String("<<"))) ++fin;
-            r.push_back({std::min(i + 3, fin), fin});
-        }
-    } else if (base == QLatin1String("asignaot")) {
-        for (int i = 0; i < lineas.size(); i += 51) r.push_back({i + 1, std::min<int>(i + 51, lineas.size())});
-    }
-    return r;
-}
-
-// A file of a language folder against the Castilian one.
-QStringList ErroresForma(const QString& nombre, const QStringList& cas, const QStringList& propio) {
+// Characters a Latin-1 file cannot hold, and the tab and CR that would break
+// the fixed columns.
+QStringList ErroresCaracteres(const QString& nombre, const QStringList& propio) {
     QStringList e;
-    if (propio.size() != cas.size())
-        e << QStringLiteral("%1: %2 líneas, el castellano tiene %3").arg(nombre).arg(propio.size()).arg(cas.size());
     for (int i = 0; i < propio.size(); ++i) {
         for (QChar c : propio[i]) {
             if (c.unicode() > 255 || c == QLatin1Char('\t') || c == QLatin1Char('\r')) {
@@ -163,6 +137,173 @@ QStringList ErroresForma(const QString& nombre, const QStringList& cas, const QS
             }
         }
     }
+    return e;
+}
+
+// A block left untranslated: its prose lines, blank lines aside, are the
+// Castilian ones. (A translation keeps some lines as they are: names, figures,
+// words the two languages share.)
+bool SigueEnCastellano(const QStringList& cas, const QStringList& propio) {
+    auto prosa = [](const QStringList& l) {
+        QStringList r;
+        for (const QString& x : l)
+            if (!x.trimmed().isEmpty()) r << x.trimmed();
+        return r;
+    };
+    return !prosa(cas).isEmpty() && prosa(cas) == prosa(propio);
+}
+
+// Paragraphs of some lines: runs of lines that are not blank.
+int Parrafos(const QStringList& lineas) {
+    int n = 0;
+    bool dentro = false;
+    for (const QString& l : lineas) {
+        const bool texto = !l.trimmed().isEmpty();
+        if (texto && !dentro) ++n;
+        dentro = texto;
+    }
+    return n;
+}
+
+// The blocks of a "grados.txt": each begins at a line beginning with "<<" (its
+// key) and holds the lines up to the next one; the closing "<<" line has none.
+struct Ficha {
+    int linea;  // of the key, from 1
+    QString clave;
+    QStringList lineas;  // the hidden name line, the title, the text
+};
+QList<Ficha> Fichas(const QStringList& l) {
+    QList<Ficha> r;
+    for (int i = 0; i < l.size(); ++i) {
+        if (l[i].startsWith(QLatin1String("<<")))
+            r.push_back({i + 1, l[i], {}});
+        else if (!r.isEmpty())
+            r.last().lineas << l[i];
+    }
+    if (!r.isEmpty() && r.last().lineas.isEmpty()) r.removeLast();  // the closing line
+    return r;
+}
+
+// The printed profile keeps 65 bytes of each line from the title on (the line
+// after the key is never shown).
+QStringList ErroresAnchoFichas(const QString& nombre, const QStringList& l) {
+    QStringList e;
+    for (int i = 0; i < l.size(); ++i) {
+        if (l[i].startsWith(QLatin1String("<<")) || (i > 0 && l[i - 1].startsWith(QLatin1String("<<")))) continue;
+        if (Bytes(l[i]) > TablaImpresion::capacidad)
+            e << Pos(nombre, i + 1) +
+                     QStringLiteral(": %1 bytes, el listado impreso guarda %2").arg(Bytes(l[i])).arg(TablaImpresion::capacidad);
+    }
+    return e;
+}
+
+// "grados.txt" against the Castilian one: the same keys in the same order and
+// the closing "<<" line, no "<<" inside a text line (the key is found by
+// "contains"), the degree's name lines as they are (proper names), the same
+// paragraphs (the title and the four sections), lines that print whole, and a
+// text of its own.
+QStringList ErroresFichas(const QString& nombre, const QStringList& cas, const QStringList& propio) {
+    QStringList e;
+    if (propio.isEmpty() || propio.last() != QLatin1String("<<"))
+        e << nombre + QStringLiteral(": no termina en una línea «<<»");
+    for (int i = 0; i < propio.size(); ++i)
+        if (!propio[i].startsWith(QLatin1String("<<")) && propio[i].contains(QLatin1String("<<")))
+            e << Pos(nombre, i + 1) + QStringLiteral(": «<<» dentro del texto");
+    const QList<Ficha> fc = Fichas(cas), fp = Fichas(propio);
+    if (fp.size() != fc.size())
+        e << QStringLiteral("%1: %2 bloques, el castellano tiene %3").arg(nombre).arg(fp.size()).arg(fc.size());
+    for (int b = 0; b < std::min(fc.size(), fp.size()); ++b) {
+        const Ficha& c = fc[b];
+        const Ficha& p = fp[b];
+        if (p.clave != c.clave) {
+            e << Pos(nombre, p.linea) + QStringLiteral(": cambia la clave (\"%1\" en vez de \"%2\")").arg(p.clave, c.clave);
+            continue;
+        }
+        for (int k = 0; k < 2; ++k)
+            if (p.lineas.value(k) != c.lineas.value(k))
+                e << Pos(nombre, p.linea + 1 + k) + QStringLiteral(": cambia el nombre del grado");
+        const QStringList textoC = c.lineas.mid(2), textoP = p.lineas.mid(2);
+        if (Parrafos(textoP) != Parrafos(textoC))
+            e << Pos(nombre, p.linea) +
+                     QStringLiteral(": %1 apartados, el castellano tiene %2").arg(Parrafos(textoP)).arg(Parrafos(textoC));
+        if (SigueEnCastellano(textoC, textoP)) e << Pos(nombre, p.linea + 3) + QStringLiteral(": bloque sin traducir");
+    }
+    return e + ErroresAnchoFichas(nombre, propio);
+}
+
+// What the other-studies view shows of a 51-line block of "asignaot" (its
+// separator line first): lines 2.. up to the first pair of lines whose first 16
+// characters are blank.
+QStringList TextoMostrado(const QStringList& bloque) {
+    QStringList texto = bloque.mid(1, kLineasBloqueOtros);
+    auto blanca = [](const QString& l) { return l.left(kBlancosFinTexto).trimmed().isEmpty(); };
+    for (int k = 1; k < texto.size(); ++k)
+        if (blanca(texto[k - 1]) && blanca(texto[k])) return texto.mid(0, k - 1);
+    return texto;
+}
+
+// The marks the view draws, in their order, with the line (from 0) of each:
+// "-" a heading, "<" a bullet, "|" a paragraph break. Re-wrapping a paragraph
+// keeps them.
+struct Marcas {
+    QString marcas;
+    QList<int> lineas;
+};
+Marcas MarcasDe(const QStringList& texto) {
+    Marcas m;
+    for (int i = 0; i < texto.size(); ++i) {
+        const QString& l = texto[i];
+        const QChar c = l.startsWith(QLatin1Char('-'))   ? QLatin1Char('-')
+                        : l.startsWith(QLatin1Char('<')) ? QLatin1Char('<')
+                        : l.trimmed().isEmpty()          ? QLatin1Char('|')
+                                                         : QChar();
+        if (c.isNull()) continue;
+        m.marcas += c;
+        m.lineas << i;
+    }
+    return m;
+}
+
+// "asignaot" against the Castilian one: the same 51-line blocks, each opened by
+// its "*** " separator and showing the same headings, bullets and paragraphs,
+// every line within its 60-byte slot, and a text of its own.
+QStringList ErroresOtrosEstudios(const QString& nombre, const QStringList& cas, const QStringList& propio) {
+    QStringList e;
+    constexpr int kBloque = kLineasBloqueOtros + 1;
+    if (propio.size() != cas.size() || propio.size() % kBloque != 0)
+        e << QStringLiteral("%1: %2 líneas, el castellano tiene %3 (bloques de %4)")
+                 .arg(nombre).arg(propio.size()).arg(cas.size()).arg(kBloque);
+    for (int i = 0; i < propio.size(); ++i)
+        if (Bytes(propio[i]) > 60) e << Pos(nombre, i + 1) + QStringLiteral(": %1 bytes, caben 60").arg(Bytes(propio[i]));
+    for (int b = 0; (b + 1) * kBloque <= std::min(cas.size(), propio.size()); ++b) {
+        const int inicio = b * kBloque;  // the separator line, from 0
+        if (propio[inicio].left(4) != cas[inicio].left(4))
+            e << Pos(nombre, inicio + 1) + QStringLiteral(": cambia el separador del bloque");
+        const QStringList c = TextoMostrado(cas.mid(inicio, kBloque));
+        const QStringList p = TextoMostrado(propio.mid(inicio, kBloque));
+        const Marcas mc = MarcasDe(c), mp = MarcasDe(p);
+        if (mp.marcas != mc.marcas) {
+            // Named at the first mark that differs: the line that has it, or the
+            // Castilian line whose mark is missing.
+            int k = 0;
+            while (k < mp.marcas.size() && k < mc.marcas.size() && mp.marcas[k] == mc.marcas[k]) ++k;
+            const int linea = k < mp.lineas.size() ? mp.lineas[k] : mc.lineas.value(k, c.size());
+            e << Pos(nombre, inicio + 2 + linea) +
+                     QStringLiteral(": cambian las marcas del texto (\"%1\" en vez de \"%2\")").arg(mp.marcas, mc.marcas);
+        }
+        if (SigueEnCastellano(c, p)) e << Pos(nombre, inicio + 2) + QStringLiteral(": bloque sin traducir");
+    }
+    return e;
+}
+
+// A file of a language folder against the Castilian one.
+QStringList ErroresForma(const QString& nombre, const QStringList& cas, const QStringList& propio) {
+    QStringList e = ErroresCaracteres(nombre, propio);
+    const QString base = QFileInfo(nombre).fileName();
+    if (base == QLatin1String("grados.txt")) return e + ErroresFichas(nombre, cas, propio);
+    if (base == QLatin1String("asignaot")) return e + ErroresOtrosEstudios(nombre, cas, propio);
+    if (propio.size() != cas.size())
+        e << QStringLiteral("%1: %2 líneas, el castellano tiene %3").arg(nombre).arg(propio.size()).arg(cas.size());
     // Every file: a blank line stays blank, the leading blanks of an indented
     // line stay, and a line that begins with "-" (a heading) keeps its "-".
     for (int i = 0; i < std::min(propio.size(), cas.size()); ++i) {
@@ -174,7 +315,6 @@ QStringList ErroresForma(const QString& nombre, const QStringList& cas, const QS
         if (propio[i].startsWith(QLatin1Char('-')) != cas[i].startsWith(QLatin1Char('-')))
             e << p + QStringLiteral(": cambia la marca de cabecera \"-\"");
     }
-    const QString base = QFileInfo(nombre).fileName();
     const Forma* forma = FormaDe(base);
     if (!forma) return e;
     for (int i = 0; i < propio.size(); ++i) {
@@ -198,42 +338,6 @@ QStringList ErroresForma(const QString& nombre, const QStringList& cas, const QS
         }
         for (int i = 21; i <= std::min<int>(27, propio.size()); ++i)
             if (Bytes(propio[i - 1]) > 35) e << Pos(nombre, i) + QStringLiteral(": pasa de 35 bytes");
-    }
-    if (base == QLatin1String("grados.txt")) {
-        // A degree's name (the hidden line and the sheet's title) is a proper
-        // name and stays; the key is searched with "contains", so no text line
-        // may hold "<<"; a block is only found when a "<<" line follows it.
-        for (int i = 0; i < std::min(propio.size(), cas.size()); ++i) {
-            if (!cas[i].startsWith(QLatin1String("<<")) || cas[i].size() <= 2) continue;
-            for (int k = i + 1; k <= i + 2 && k < std::min(propio.size(), cas.size()); ++k)
-                if (propio[k] != cas[k]) e << Pos(nombre, k + 1) + QStringLiteral(": cambia el nombre del grado");
-        }
-        for (int i = 0; i < propio.size(); ++i)
-            if (propio[i].contains(QLatin1String("<<")) && !propio[i].startsWith(QLatin1String("<<")))
-                e << Pos(nombre, i + 1) + QStringLiteral(": «<<» dentro del texto");
-        // Every line but the keys and the hidden name is a line of the sheet's
-        // print, which keeps 65 bytes of UTF-8: an accented letter takes two.
-        for (int i = 0; i < propio.size(); ++i) {
-            const bool oculta = i > 0 && propio[i - 1].startsWith(QLatin1String("<<"));
-            if (!propio[i].startsWith(QLatin1String("<<")) && !oculta && Bytes(propio[i]) > TablaImpresion::capacidad)
-                e << Pos(nombre, i + 1) + QStringLiteral(": %1 bytes, el listado impreso guarda %2")
-                                              .arg(Bytes(propio[i]))
-                                              .arg(TablaImpresion::capacidad);
-        }
-        if (propio.isEmpty() || propio.last() != QLatin1String("<<"))
-            e << nombre + QStringLiteral(": no termina en una línea «<<»");
-    }
-    if (!nombre.startsWith(QLatin1String("cas/")) && propio.size() == cas.size()) {
-        // A prose block of a language folder says its own words: a block with
-        // text that is the Castilian one line for line was left untranslated.
-        for (const auto& [desde, hasta] : BloquesProsa(base, cas)) {
-            bool texto = false, propia = false;
-            for (int i = desde; i < hasta; ++i) {
-                texto = texto || !cas[i].trimmed().isEmpty();
-                propia = propia || propio[i] != cas[i];
-            }
-            if (texto && !propia) e << Pos(nombre, desde + 1) + QStringLiteral(": bloque sin traducir");
-        }
     }
     return e;
 }
@@ -312,6 +416,10 @@ TEST(IdiomasMuestra, TranslatedFoldersSayTheirOwnWords) {
         {"catVal", "activida", 2, "EDUC Ensenyament i formació"},
         {"catVal", "fracortas", 3, "EDUC      M'agradaria ensenyar a nens i nenes"},
         {"catVal", "profesio", 1, "SANI      Metge/essa                                1  2"},
+        {"catVal", "grados.txt", 5, "Què estudiaré"},
+        {"catVal", "grados.txt", 10, "Pla d'estudis"},
+        {"catVal", "asignaot", 2, "-Altres estudis i sortides"},
+        {"catVal", "asignaot", 207, "La Policia Nacional depèn del Ministeri de l'Interior."},
         {"euskera", "textos", 82, "Itzuli"},
         {"euskera", "textos", 49, "Programatik irten?"},
         {"euskera", "textos", 515, "Arte eta Humanitateak"},
@@ -509,7 +617,7 @@ TEST(IdiomasMuestra, SheetsAndOtherStudiesLoadWholeInEveryLanguage) {
             ASSERT_FALSE(bloque->isEmpty());
             EXPECT_EQ(*bloque, BloqueGrado(origen, codigo).value_or(QStringList())) << codigo;
             EXPECT_EQ(bloque->first(), BloqueGrado(*gradosCas, codigo).value_or(QStringList()).value(0)) << codigo;
-            for (const QString& l : *bloque) EXPECT_LE(l.size(), 65) << codigo << ": " << l.toStdString();
+            for (const QString& l : *bloque) EXPECT_LE(Bytes(l), 65) << codigo << ": " << l.toStdString();
             // The sheet's print keeps every line whole.
             e.NumLineasImpresion = 0;
             ComponerImpresionFicha(e, 0, *bloque);
@@ -529,13 +637,66 @@ TEST(IdiomasMuestra, SheetsAndOtherStudiesLoadWholeInEveryLanguage) {
                 EXPECT_EQ(QuitarBlancosFinales(e.AsignaOtros[b][k]).toStdString(),
                           QuitarBlancosFinales(otros[(b - 1) * 51 + k]).toStdString())
                     << "block " << b << " line " << k << " does not fit its table";
-            EXPECT_EQ(TextoOtros(e, b).size(), TextoOtros(cas, b).size()) << "block " << b;
+            // The view shows the source's text whole, ending where the source's does.
+            QStringList mostrado;
+            for (const QString& l : TextoMostrado(otros.mid((b - 1) * 51, 51))) mostrado << QuitarBlancosFinales(l);
+            EXPECT_EQ(TextoOtros(e, b), mostrado) << "block " << b;
             // The view shows a block up to its first two blank lines: no line of
             // text may lie after them, where nobody would ever read it.
             int ultima = 0;
             for (int k = 1; k <= kLineasBloqueOtros; ++k)
                 if (!otros[(b - 1) * 51 + k].trimmed().isEmpty()) ultima = k;
             EXPECT_GE(TextoOtros(e, b).size(), ultima) << "block " << b << ": line " << ultima << " is never shown";
+        }
+    }
+}
+
+// The printed profile keeps 65 bytes of each line: the Castilian sheets too.
+TEST(IdiomasMuestra, EveryFolderDegreeSheetPrintsWhole) {
+    for (const char* idioma : kIdiomas) {
+        const QString f = Fuente(QString::fromLatin1(idioma), QStringLiteral("grados.txt"));
+        if (!QFile::exists(f)) continue;  // the folder takes the Castilian file
+        const QStringList errores =
+            ErroresAnchoFichas(QString::fromLatin1(idioma) + QStringLiteral("/grados.txt"), Lineas(f));
+        EXPECT_TRUE(errores.isEmpty()) << errores.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// The sheet's four section headings of a language, in every block, and which of
+// them the profile draws green: it highlights the same ten words in every
+// language, so a heading is green when it holds one of them.
+TEST(IdiomasMuestra, DegreeSheetHeadingsOfEachLanguage) {
+    struct Caso {
+        const char* idioma;
+        const char* cabeceras[4];
+        bool resaltada[4];
+    };
+    const Caso casos[] = {
+        {"cas", {"Qué estudiaré", "Plan de Estudios", "Salidas Profesionales", "Perfil del Alumno"}, {true, true, true, true}},
+        {"catVal", {"Què estudiaré", "Pla d'estudis", "Sortides professionals", "Perfil de l'alumnat"}, {false, true, true, true}},
+        {"galego", {"Que estudarei", "Plan de estudos", "Saídas profesionais", "Perfil do alumnado"}, {false, false, true, true}},
+        {"euskera", {"Zer ikasiko dut", "Ikasketa-plana", "Lanbide-irteerak", "Ikaslearen profila"}, {false, false, false, false}},
+    };
+    auto resaltada = [](const QString& linea) {
+        for (const QString& p : PalabrasResaltadas())
+            if (linea.contains(p, Qt::CaseInsensitive)) return true;
+        return false;
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.idioma);
+        QStringList esperadas;
+        for (int k = 0; k < 4; ++k) {
+            esperadas << QString::fromUtf8(c.cabeceras[k]);
+            EXPECT_EQ(resaltada(esperadas.last()), c.resaltada[k]) << c.cabeceras[k];
+        }
+        const QList<Ficha> fichas = Fichas(Lineas(Fuente(QString::fromLatin1(c.idioma), QStringLiteral("grados.txt"))));
+        ASSERT_FALSE(fichas.isEmpty());
+        for (const Ficha& f : fichas) {
+            QStringList cabeceras;  // the first line of each paragraph after the title
+            const QStringList texto = f.lineas.mid(2);
+            for (int i = 0; i < texto.size(); ++i)
+                if (!texto[i].trimmed().isEmpty() && (i == 0 || texto[i - 1].trimmed().isEmpty())) cabeceras << texto[i];
+            EXPECT_EQ(cabeceras, esperadas) << f.clave.toStdString();
         }
     }
 }
@@ -566,7 +727,63 @@ TEST(ComprobacionesIdiomas, ShapeRulesCatchEachFault) {
     otros[1] = QStringLiteral("-Otros estudios");
     otros[2] = QStringLiteral("<Idiomas");
     const QStringList otrosPropio = cambiar(otros, 1, "-Outros estudos");
+    // A degree sheet: key, hidden name, title, two sections.
+    const QStringList ficha2 = {"<<  7", "Grado en Bellas Artes", "Bellas Artes", "",  "Qué estudiaré",
+                               "La creación artística.", "", "Salidas Profesionales", "Artista plástico.", "<<"};
+    auto fichaCon = [&](std::initializer_list<std::pair<int, QString>> cambios) {
+        QStringList f = {"<<  7", "Grado en Bellas Artes", "Bellas Artes", "", "Què estudiaré",
+                         "La creació artística.", "", "Sortides professionals", "Artista plàstic.", "<<"};
+        for (const auto& [i, l] : cambios) f[i] = l;
+        return f;
+    };
+    QStringList fichaReescrita = fichaCon({});
+    fichaReescrita.insert(6, QStringLiteral("Una línia més."));
+    QStringList fichaSinSeparar = fichaCon({});
+    fichaSinSeparar.removeAt(6);
+    // Two other-study blocks of 51 lines: a separator, then the text, ended by
+    // two blank lines.
+    auto otros2 = [](std::initializer_list<QStringList> textos) {
+        QStringList r;
+        for (const QStringList& t : textos) {
+            QStringList b = QStringList{QStringLiteral("*** separador")} + t;
+            while (b.size() < kLineasBloqueOtros + 1) b << QString();
+            r += b;
+        }
+        return r;
+    };
+    const QStringList otrosCas = otros2({{"-Bomberos", "Los convocan los ayuntamientos.", "<Bachiller."},
+                                        {"-Policía Local", "Cada ayuntamiento convoca.", "", "Texto."}});
     const Caso casos[] = {
+        {"grados.txt", ficha2, fichaCon({}), nullptr},
+        {"grados.txt", ficha2, fichaReescrita, nullptr},
+        {"grados.txt", ficha2, fichaCon({{0, "<<  8"}}), ":1: cambia la clave"},
+        {"grados.txt", ficha2, fichaCon({{9, ""}}), "no termina en una línea «<<»"},
+        {"grados.txt", ficha2, fichaCon({{2, "Belles Arts"}}), ":3: cambia el nombre"},
+        {"grados.txt", ficha2, fichaSinSeparar, "1 apartados, el castellano tiene 2"},
+        {"grados.txt", ficha2, ficha2, ":4: bloque sin traducir"},
+        {"grados.txt", ficha2, fichaCon({{5, "Vegeu <<  7."}}), ":6: «<<» dentro"},
+        {"grados.txt", ficha2, fichaCon({{5, QString(32, QChar(0xE0)) + "a,"}}), ":6: 66 bytes"},
+        {"asignaot", otrosCas,
+         otros2({{"-Bombers", "Les places les convoquen", "els ajuntaments.", "<Batxiller."},
+                {"-Policia Local", "Cada ajuntament convoca.", "", "Text."}}),
+         nullptr},
+        {"asignaot", otrosCas,
+         otros2({{"-Bombers", "Els convoquen els ajuntaments.", "Batxiller."},
+                {"-Policia Local", "Cada ajuntament convoca.", "", "Text."}}),
+         ":4: cambian las marcas"},
+        {"asignaot", otrosCas,
+         otros2({{"-Bombers", "Els convoquen els ajuntaments.", "<Batxiller."},
+                {"-Policia Local", "Cada ajuntament convoca.", "Text."}}),
+         ":55: cambian las marcas"},
+        {"asignaot", otrosCas,
+         otros2({{"-Bombers", "Els convoquen els ajuntaments.", "<" + QString(30, QChar(0xE0))},
+                {"-Policia Local", "Cada ajuntament convoca.", "", "Text."}}),
+         ":4: 61 bytes"},
+        {"asignaot", otrosCas, otros2({{"-Bombers", "Els convoquen els ajuntaments.", "<Batxiller."}}), "51 líneas"},
+        {"asignaot", otrosCas,
+         otros2({{"-Bomberos", "Los convocan los ayuntamientos.", "<Bachiller."},
+                {"-Policia Local", "Cada ajuntament convoca.", "", "Text."}}),
+         ":2: bloque sin traducir"},
         {"informa_l", {"00 Uno", "10  Cabecera", "10-Viñeta"}, {"00 Un", "10  Capçalera", "10-Vinyeta"}, nullptr},
         {"informa_l", {"00 Uno", "10-Viñeta"}, {"00 Un"}, "1 líneas, el castellano tiene 2"},
         {"informa_l", {"00 Uno", "10-Viñeta"}, {"00 Un", "11-Vinyeta"}, ":2: cambia"},
@@ -600,7 +817,7 @@ TEST(ComprobacionesIdiomas, ShapeRulesCatchEachFault) {
         {"grados.txt", ficha, cambiar(fichaPropia, 0, "<< 8"), ":1: cambia"},
         {"grados.txt", ficha, cambiar(fichaPropia, 2, "Deseño"), ":3: cambia el nombre del grado"},
         {"grados.txt", ficha, cambiar(fichaPropia, 5, "Deseño << gráfico."), ":6: «<<» dentro del texto"},
-        {"grados.txt", ficha, cambiar(fichaPropia, 5, QString(66, QLatin1Char('a'))), ":6: 66 caracteres"},
+        {"grados.txt", ficha, cambiar(fichaPropia, 5, QString(66, QLatin1Char('a'))), ":6: 66 bytes"},
         {"grados.txt", ficha, cambiar(fichaPropia, 6, "<< fin"), "no termina en una línea «<<»"},
         {"grados.txt", ficha, cambiar(fichaPropia, 1, "Diseinuko Gradua"), ":2: cambia el nombre del grado"},
         // 33 two-byte letters: within 65 characters, but 66 bytes, which the print cuts.
@@ -612,7 +829,7 @@ TEST(ComprobacionesIdiomas, ShapeRulesCatchEachFault) {
         {"asignaot", otros, otros, ":2: bloque sin traducir"},
         {"asignaot", otros, cambiar(otrosPropio, 0, "** Outros"), ":1: cambia"},
         {"asignaot", otros, cambiar(otrosPropio, 2, "Viñeta"), ":3: cambia"},
-        {"asignaot", otros, cambiar(otrosPropio, 1, QString(61, QLatin1Char('a'))), ":2: 61 caracteres"},
+        {"asignaot", otros, cambiar(otrosPropio, 1, QString(61, QLatin1Char('a'))), ":2: 61 bytes"},
     };
     for (const Caso& c : casos) {
         const QString nombre = QStringLiteral("catVal/") + QString::fromLatin1(c.fichero);
