@@ -88,7 +88,13 @@ void MostrarFondo(QLabel* etiqueta) {
 // Gives a label its background the first time it is shown, before it paints.
 class FondoAlMostrar : public QObject {
 public:
-    explicit FondoAlMostrar(QLabel* etiqueta) : QObject(etiqueta) { etiqueta->installEventFilter(this); }
+    explicit FondoAlMostrar(QLabel* etiqueta) : QObject(etiqueta) {
+        setObjectName(nombre());
+        etiqueta->installEventFilter(this);
+    }
+    // Found by this name: the class has no meta-object of its own, so a search by
+    // type would take any other child of the label for it.
+    static QString nombre() { return QStringLiteral("varmeta_fondo_pendiente"); }
     bool eventFilter(QObject* objeto, QEvent* evento) override {
         if (evento->type() == QEvent::Show) {
             auto* etiqueta = static_cast<QLabel*>(objeto);
@@ -106,7 +112,7 @@ void PonerFondo(QLabel* etiqueta) {
     if (!etiqueta) return;
     if (etiqueta->isVisible()) return MostrarFondo(etiqueta);
     // Asked again before a show: one pending request is enough.
-    if (etiqueta->findChild<FondoAlMostrar*>(QString(), Qt::FindDirectChildrenOnly)) return;
+    if (etiqueta->findChild<QObject*>(FondoAlMostrar::nombre(), Qt::FindDirectChildrenOnly)) return;
     etiqueta->clear();
     new FondoAlMostrar(etiqueta);
 }

@@ -13,6 +13,7 @@
 #include "core/enlace.h"
 #include "core/enlace_imagenes.h"
 #include "core/principal.h"
+#include "core/ventana_base.h"
 #include "core/ventanas.h"
 #include "degrees/grados.h"
 #include "guidance/itinerarios.h"
@@ -25,6 +26,7 @@
 #include <QLabel>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 #include <QWindow>
 
@@ -204,6 +206,25 @@ TEST_F(Compartidos, ElFondoSeDecodificaUnaVezAlAbrirseLaPrimeraVentanaYSeCompart
     ASSERT_TRUE(principal->PanelEspeG->isVisible());
     EXPECT_EQ(principal->degradeini->pixmap().cacheKey(), fondo.cacheKey());
     EXPECT_EQ(E().Imagenes.Decodificados(), decodificados);
+}
+
+// A label that already has other children still gets its background when first
+// shown: the pending request is told apart from them.
+TEST_F(Compartidos, UnaEtiquetaConOtrosHijosRecibeSuFondoAlMostrarse) {
+    CarpetaPrueba c;
+    ASSERT_TRUE(c.valida());
+    ASSERT_TRUE(Arrancar(c));
+    QLabel etiqueta;
+    etiqueta.resize(64, 36);
+    new QObject(&etiqueta);
+    new QTimer(&etiqueta);
+    PonerFondo(&etiqueta);
+    PonerFondo(&etiqueta);  // asked again before the show: still one request
+    EXPECT_TRUE(etiqueta.pixmap().isNull());
+    etiqueta.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&etiqueta));
+    EXPECT_FALSE(etiqueta.pixmap().isNull());
+    EXPECT_EQ(etiqueta.pixmap().size(), QSize(64, 36));
 }
 
 // The splash is never shown again once the main window closes it: its cover and
