@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "core/dibujos_compartidos.h"
 #include "core/enlace.h"
 #include "core/formas.h"
 #include "core/ventanas.h"
@@ -49,26 +50,11 @@ private:
 
 // The arrow beside a question: a rounded orange arrow pointing to the buttons.
 QPixmap DibujoFlecha() {
-    QPixmap p(kTamanoFlecha);
-    p.fill(Qt::transparent);
-    QPainter l(&p);
-    l.setRenderHint(QPainter::Antialiasing);
-    QPainterPath flecha;
-    flecha.moveTo(3, 11);
-    flecha.lineTo(15, 11);
-    flecha.lineTo(15, 3);
-    flecha.lineTo(28, 15.5);
-    flecha.lineTo(15, 28);
-    flecha.lineTo(15, 20);
-    flecha.lineTo(3, 20);
-    flecha.closeSubpath();
     QLinearGradient degradado(0, 3, 0, 28);
     degradado.setColorAt(0, QColor(0xFF, 0xB0, 0x30));
     degradado.setColorAt(1, QColor(0xE0, 0x50, 0x10));
-    l.setPen(QPen(QColor(0x80, 0x30, 0x00), 1.5));
-    l.setBrush(degradado);
-    l.drawPath(flecha);
-    return p;
+    return QPixmap::fromImage(dibujos::Flecha(kTamanoFlecha, QRectF(QPointF(3, 3), QPointF(28, 28)), 11, 20, 15,
+                                              QPen(QColor(0x80, 0x30, 0x00), 1.5), degradado));
 }
 
 // A start choice: a school book (ESO) or a graduation cap (upper secondary) over

@@ -7,8 +7,12 @@
 // shared, so every window holds the same pixels.
 #pragma once
 
+#include <QBrush>
 #include <QImage>
 #include <QList>
+#include <QPen>
+#include <QRectF>
+#include <QSize>
 
 namespace dibujos {
 
@@ -17,5 +21,13 @@ const QList<QImage>& CuadrosAndar();
 // The 30 x 30 icons, kNumIconosFamilia of them, a family's at IconoFamilia(family)
 // and an itinerary's at IconoItinerario(itinerary).
 const QList<QImage>& IconosFamilias();
+
+// An arrow pointing right on a transparent picture of size `lienzo`: its shaft
+// runs from the left edge of `caja` to `xCabeza` between the heights `yArriba`
+// and `yAbajo`, its head from `xCabeza` to the right edge of `caja`, the tip
+// halfway down `caja`; outlined with `borde`, filled with `relleno`, antialiased.
+// With `derecha` false the picture is mirrored and the arrow points left.
+QImage Flecha(QSize lienzo, const QRectF& caja, qreal yArriba, qreal yAbajo, qreal xCabeza, const QPen& borde,
+              const QBrush& relleno, bool derecha = true);
 
 }  // namespace dibujos

@@ -52,28 +52,9 @@ constexpr int kAltoFilaArea = 30;
 
 // The picture of an arrow button: a green arrow pointing right or left.
 QIcon Flecha(bool derecha) {
-    QImage img(36, 36, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath f;
-    f.moveTo(4, 13);
-    f.lineTo(18, 13);
-    f.lineTo(18, 4);
-    f.lineTo(33, 18);
-    f.lineTo(18, 32);
-    f.lineTo(18, 23);
-    f.lineTo(4, 23);
-    f.closeSubpath();
-    if (!derecha) {
-        p.translate(36, 0);
-        p.scale(-1, 1);
-    }
-    p.setPen(QPen(QColor(0x1b, 0x5e, 0x20), 1.5));
-    p.setBrush(QColor(0x43, 0xa0, 0x47));
-    p.drawPath(f);
-    p.end();
-    return QIcon(QPixmap::fromImage(img));
+    return QIcon(QPixmap::fromImage(dibujos::Flecha(QSize(36, 36), QRectF(QPointF(4, 4), QPointF(33, 32)), 13, 23, 18,
+                                                    QPen(QColor(0x1b, 0x5e, 0x20), 1.5), QColor(0x43, 0xa0, 0x47),
+                                                    derecha)));
 }
 
 // The place mark the search by place shows in the areas list.

@@ -1,5 +1,7 @@
 #include "comun/programa_prueba.h"
 
+#include "comun/raton.h"
+
 #include "core/principal.h"
 #include "platform/aplicacion.h"
 
@@ -8,6 +10,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QTest>
 #include <QTimer>
 
 namespace comun {
@@ -89,6 +93,15 @@ QList<QRect> ProgramaPrueba::TerminarPuerta() {
     // have it before the pupil's next click.
     QCoreApplication::processEvents();
     return rects;
+}
+
+void ProgramaPrueba::ClicEnPuerta(QLabel* Tform0::*puerta) {
+    Tform0& f = Principal();
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    raton::ClicEnControl(f.*puerta);
+    TerminarPuerta();
 }
 
 }  // namespace comun

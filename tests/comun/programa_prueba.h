@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+class QLabel;
 class Tform0;
 
 namespace comun {
@@ -66,6 +67,11 @@ protected:
     // delivers the events that follow (the opened window's activation); the
     // rectangles the zoom showed, in order.
     static QList<QRect> TerminarPuerta();
+    // A door of the main window (its label, or the leave-school sign) as the
+    // pupil opens it: the main window shown and active, a real click on the
+    // door's label, which must take the click itself, then the climb and zoom
+    // run to their end.
+    static void ClicEnPuerta(QLabel* Tform0::*puerta);
 
     CapasGrabadas capas;
     plataforma::MensajesGrabados& mensajes = capas.mensajes;

@@ -257,3 +257,24 @@ TEST(MapaDeRegiones, LasEstrellasParpadeanConSuReloj) {
 }
 
 }  // namespace
+
+// The shared arrow: filled inside its outline, the tip on the side it points to,
+// transparent round it; the mirrored picture points the other way.
+TEST(DibujoFlecha, ApuntaAlLadoPedidoRellenaYTransparenteFuera) {
+    const QColor relleno(0x43, 0xa0, 0x47);
+    const QRectF caja(QPointF(4, 4), QPointF(33, 32));
+    for (const bool derecha : {true, false}) {
+        SCOPED_TRACE(derecha ? "derecha" : "izquierda");
+        const QImage img = dibujos::Flecha(QSize(36, 36), caja, 13, 23, 18, QPen(Qt::black, 1.5), relleno, derecha);
+        ASSERT_EQ(img.size(), QSize(36, 36));
+        // x as the arrow pointing right would have it, mirrored for the left one.
+        auto en = [&](int x, int y) { return img.pixelColor(derecha ? x : 35 - x, y); };
+        EXPECT_EQ(en(8, 18), relleno);        // the shaft
+        EXPECT_EQ(en(24, 18), relleno);       // the head
+        EXPECT_EQ(en(28, 18), relleno);       // towards the tip
+        EXPECT_EQ(en(8, 8).alpha(), 0);       // above the shaft
+        EXPECT_EQ(en(30, 6).alpha(), 0);      // beside the head, above the tip
+        EXPECT_EQ(en(1, 18).alpha(), 0);      // behind the tail
+        EXPECT_EQ(en(34, 18).alpha(), 0);     // past the tip
+    }
+}

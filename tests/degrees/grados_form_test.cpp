@@ -732,9 +732,7 @@ TEST_F(Programa, DoorOneOpensTheMenuAndTheBrowserLeadsToADegree) {
     ASSERT_TRUE(Arrancar(c)) << mensajes.textos.join(QLatin1Char('\n')).toStdString();
     Tform0& principal = Principal();
     TForm1& f = V<TForm1>(IdVentana::Grados);
-    principal.show();
-    principal.LabelCarrerasClick();
-    TerminarPuerta();
+    ClicEnPuerta(&Tform0::LabelCarreras);
     ASSERT_TRUE(f.isVisible());
     EXPECT_FALSE(principal.isVisible());
     EXPECT_FALSE(f.PanelMenu->isHidden());

@@ -45,11 +45,7 @@ protected:
     static TFormCon& F() { return V<TFormCon>(IdVentana::Consejo); }
 
     void Puerta8() {
-        Tform0& p = Principal();
-        p.show();
-        QCoreApplication::processEvents();
-        ASSERT_EQ(raton::Clic(p.LabelCuesB), p.LabelCuesB);
-        TerminarPuerta();
+        ClicEnPuerta(&Tform0::LabelCuesB);
         ventanas().Ocultar(IdVentana::Bienvenida);
         ASSERT_TRUE(F().isVisible());
     }

@@ -70,12 +70,7 @@ protected:
         ClicEn(l->viewport(), l->visualItemRect(l->item(fila)).center());
     }
     // A door of the main window, clicked on its label, run to its end.
-    static void Puerta(QLabel* Tform0::*etiqueta) {
-        Tform0& f = Principal();
-        f.show();
-        ClicEn(f.*etiqueta);
-        TerminarPuerta();
-    }
+    static void Puerta(QLabel* Tform0::*etiqueta) { ClicEnPuerta(etiqueta); }
     // An entry of the questionnaires' menu, opened by its button first.
     template <typename Boton>
     static void Opcion(Boton* TForm2::*boton) {

@@ -28,12 +28,7 @@ protected:
     // A door of the corridor, clicked, its climb and zoom run to their end.
     static void Puerta(QLabel* Tform0::*etiqueta) {
         Tform0& f = Principal();
-        f.show();
-        f.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
-        ClicEn(f.*etiqueta);
-        ASSERT_TRUE(f.TimerPuerta->isActive());
-        TerminarPuerta();
+        ClicEnPuerta(etiqueta);
         ASSERT_TRUE(F().isVisible());
         ASSERT_FALSE(f.isVisible());
     }

@@ -40,12 +40,7 @@ protected:
     static TFIniPro& F() { return V<TFIniPro>(IdVentana::Basico); }
     // Door 6 of the main window, clicked on its label.
     static void PorLaPuerta() {
-        Tform0& p = Principal();
-        p.show();
-        p.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&p));
-        ASSERT_EQ(raton::Clic(p.LabelFPip), p.LabelFPip);
-        TerminarPuerta();
+        ClicEnPuerta(&Tform0::LabelFPip);
         ASSERT_TRUE(F().isVisible());
     }
     // A control the pupil clicks: it must take the click itself.

@@ -30,11 +30,9 @@ using listas::Filas;
 class CatalogoMuestra : public ProgramaMuestra {
 protected:
     static TFormCat& F() { return V<TFormCat>(IdVentana::Catalogo); }
+    // Door 2 of the main window, clicked on its label.
     static void PorLaPuerta() {
-        Tform0& p = Principal();
-        p.show();
-        p.LabelCatClick();
-        TerminarPuerta();
+        ClicEnPuerta(&Tform0::LabelCat);
         ASSERT_TRUE(F().isVisible());
     }
     static int Fila(const QListWidget* l, const QString& texto) { return static_cast<int>(Filas(l).indexOf(texto)); }

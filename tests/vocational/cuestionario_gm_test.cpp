@@ -33,12 +33,7 @@ protected:
 
     // Door 9 clicked in the corridor, its climb and zoom run to their end.
     static void PuertaItinerarios() {
-        Tform0& p = Principal();
-        p.show();
-        p.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&p));
-        raton::ClicEnControl(p.LabelCuesE);
-        TerminarPuerta();
+        ClicEnPuerta(&Tform0::LabelCuesE);
         ASSERT_TRUE(Iti().isVisible());
     }
     // The questionnaire from the itineraries menu.
@@ -393,7 +388,7 @@ TEST_F(CuestionarioGMMuestra, LaPuerta5TrasUnCuestionarioAbreElMenuSinNadaDeEl) 
     TerminarReduccion();
     // The window hidden without leaving the questionnaire (the assistant's way).
     ventanas().Ocultar(IdVentana::Medio);
-    Puerta(&Tform0::LabelFPMClick);
+    Puerta(&Tform0::LabelFPM);
     TForm3& f = GM();
     ASSERT_TRUE(f.isVisible());
     EXPECT_FALSE(E().ModoCuestionarioGM);

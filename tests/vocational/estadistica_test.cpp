@@ -140,7 +140,7 @@ protected:
 }  // namespace
 
 TEST_F(VentanaEstadistica, LosTresBotonesAbrenSusVistasYAtrasVuelve) {
-    Puerta(&Tform0::LabelFpSClick);
+    Puerta(&Tform0::LabelFpS);
     TForm8& f = GS();
     // A title: the first row of the first family of the first group.
     ClicEn(f.MenuFP1);

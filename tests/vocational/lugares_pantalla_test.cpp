@@ -110,7 +110,7 @@ protected:
 }  // namespace
 
 TEST_F(LugaresFP, SuperiorDeLaRegionALaRejaYUnTituloPorDobleClic) {
-    Puerta(&Tform0::LabelFpSClick);
+    Puerta(&Tform0::LabelFpS);
     TForm8& f = GS();
     ClicEn(f.MenuFP2);
     ASSERT_TRUE(f.PanelEstrellas->isVisible());
@@ -185,7 +185,7 @@ TEST_F(LugaresFP, SuperiorDeLaRegionALaRejaYUnTituloPorDobleClic) {
 }
 
 TEST_F(LugaresFP, SuperiorComarcasConSusSubzonasYZonasDeMadrid) {
-    Puerta(&Tform0::LabelFpSClick);
+    Puerta(&Tform0::LabelFpS);
     TForm8& f = GS();
     ClicEn(f.MenuFP2);
     ClicRegion(f, 9);
@@ -257,7 +257,7 @@ TEST_F(LugaresFP, SuperiorComarcasConSusSubzonasYZonasDeMadrid) {
 }
 
 TEST_F(LugaresFP, MedioUnaProvinciaVaDirectaALosPueblosYAtrasAlMapa) {
-    Puerta(&Tform0::LabelFPMClick);
+    Puerta(&Tform0::LabelFPM);
     TForm3& f = GM();
     f.FormActivate();
     ClicEn(f.botLug2);
@@ -308,7 +308,7 @@ TEST_F(LugaresFP, MedioUnaProvinciaVaDirectaALosPueblosYAtrasAlMapa) {
 TEST_F(LugaresFP, MedioInformeDeLugarImpresoEnPdf) {
     const QString falta = comun::FaltaPoppler();
     if (!falta.isEmpty()) GTEST_SKIP() << falta.toStdString();
-    Puerta(&Tform0::LabelFPMClick);
+    Puerta(&Tform0::LabelFPM);
     TForm3& f = GM();
     f.FormActivate();
     ClicEn(f.botLug2);
@@ -336,7 +336,7 @@ TEST_F(LugaresFP, MedioInformeDeLugarImpresoEnPdf) {
 TEST_F(LugaresFP, SuperiorInformeDelTituloConSeleccionDeRegiones) {
     const QString falta = comun::FaltaPoppler();
     if (!falta.isEmpty()) GTEST_SKIP() << falta.toStdString();
-    Puerta(&Tform0::LabelFpSClick);
+    Puerta(&Tform0::LabelFpS);
     TForm8& f = GS();
     // The title taught in most places of the sample.
     int mejor = 0, veces = -1;
@@ -407,7 +407,7 @@ TEST_F(LugaresFP, SuperiorInformeDelTituloConSeleccionDeRegiones) {
 TEST_F(LugaresFP, SuperiorInformeDeUnaZonaDeMadridImpresoEnPdf) {
     const QString falta = comun::FaltaPoppler();
     if (!falta.isEmpty()) GTEST_SKIP() << falta.toStdString();
-    Puerta(&Tform0::LabelFpSClick);
+    Puerta(&Tform0::LabelFpS);
     TForm8& f = GS();
     ClicEn(f.MenuFP2);
     // A province of another locality file first: the zone report still reads the second one.
@@ -510,7 +510,7 @@ protected:
 }  // namespace
 
 TEST_F(EstrellasFP, MedioLasRegionesDelTituloLatenYAtrasBorraLosAnillos) {
-    Puerta(&Tform0::LabelFPMClick);
+    Puerta(&Tform0::LabelFPM);
     TForm3& f = GM();
     f.FormActivate();
     const int t = TituloEnVariasRegiones(f);
@@ -530,7 +530,7 @@ TEST_F(EstrellasFP, MedioLasRegionesDelTituloLatenYAtrasBorraLosAnillos) {
 }
 
 TEST_F(EstrellasFP, SuperiorLasRegionesDelTituloLatenEnSuMapa) {
-    Puerta(&Tform0::LabelFpSClick);
+    Puerta(&Tform0::LabelFpS);
     TForm8& f = GS();
     const int t = TituloEnVariasRegiones(f);
     ASSERT_GT(t, 0);

@@ -69,12 +69,15 @@ TEST_F(PantallasFP, LasDosVentanasSonElMismoComponenteConSuNivel) {
 TEST_F(PantallasFP, LosIconosDeLasFamiliasSeDibujanUnaVezParaAmbosNiveles) {
     const int antes = IconosFamiliasDibujados();
     EXPECT_LE(antes, 1);  // the fixture's process may have drawn them for an earlier case
-    Puerta(&Tform0::LabelFpSClick);
+    Puerta(&Tform0::LabelFpS);
     ClicEn(GS().MenuFP1);
     ASSERT_EQ(GS().ListPreFam->count(), 9);
     GS().ListPreFam->viewport()->repaint();
+    // Left as leaving does it: the window hidden, the main window shown (a window
+    // left on screen would lie over the next door).
+    ventanas().Ocultar(IdVentana::Superior);
     ventanas().VolverAlMenu();
-    Puerta(&Tform0::LabelFPMClick);
+    Puerta(&Tform0::LabelFPM);
     GM().FormActivate();  // the activation the window manager gives it
     ClicEn(GM().botTit2);
     ASSERT_EQ(GM().ListPreFam->count(), 9);
@@ -83,7 +86,7 @@ TEST_F(PantallasFP, LosIconosDeLasFamiliasSeDibujanUnaVezParaAmbosNiveles) {
 }
 
 TEST_F(PantallasFP, Puerta4HastaLosDetallesDeUnTituloYVuelta) {
-    Puerta(&Tform0::LabelFpSClick);
+    Puerta(&Tform0::LabelFpS);
     TForm8& f = GS();
     ASSERT_TRUE(f.isVisible());
     EXPECT_FALSE(Principal().isVisible());
@@ -176,7 +179,7 @@ TEST_F(PantallasFP, Puerta4HastaLosDetallesDeUnTituloYVuelta) {
 }
 
 TEST_F(PantallasFP, Puerta5HastaLosDetallesDeUnTituloYVuelta) {
-    Puerta(&Tform0::LabelFPMClick);
+    Puerta(&Tform0::LabelFPM);
     TForm3& f = GM();
     ASSERT_TRUE(f.isVisible());
     f.FormActivate();  // the activation the window manager gives it

@@ -26,13 +26,8 @@ protected:
     static TForm8& GS() { return V<TForm8>(IdVentana::Superior); }
     static TForm3& GM() { return V<TForm3>(IdVentana::Medio); }
 
-    // Runs a door of the main window to its end.
-    static void Puerta(void (Tform0::*etiqueta)()) {
-        Tform0& f = Principal();
-        f.show();
-        (f.*etiqueta)();
-        TerminarPuerta();
-    }
+    // A door of the main window, clicked on its label and run to its end.
+    static void Puerta(QLabel* Tform0::*etiqueta) { ClicEnPuerta(etiqueta); }
     // A click at a point of a control; the control itself must take it (a
     // widget lying over it fails the test).
     static void ClicEn(QWidget* w, QPoint local = QPoint(-1, -1)) {
