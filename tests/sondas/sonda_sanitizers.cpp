@@ -19,8 +19,7 @@ void* volatile g_vuelta = nullptr;
 // otherwise catch it first).
 void* (*volatile g_reservar)(std::size_t) = std::malloc;
 
-int Fuga()
-{
+int Fuga() {
     // Only this frame ever sees the block; at exit nothing points at it.
     char* bloque = static_cast<char*>(std::malloc(64));
     std::memset(bloque, 1, 64);
@@ -30,26 +29,22 @@ int Fuga()
     return 0;
 }
 
-int Desborde()
-{
+int Desborde() {
     int* tabla = static_cast<int*>(g_reservar(8 * sizeof(int)));
     tabla[g_indice] = 1;  // one past the end
-    const int leido = tabla[0];
     std::free(tabla);
-    return leido == 1 ? 3 : 0;
+    return 0;
 }
 
-int Indefinido()
-{
+int Indefinido() {
     const int suma = g_maximo + 1;  // signed overflow
     std::printf("%d\n", suma);
     return 0;
 }
 
-} // namespace
+}  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     const char* modo = argc > 1 ? argv[1] : "";
     if (std::strcmp(modo, "fuga") == 0) return Fuga();
     if (std::strcmp(modo, "desborde") == 0) return Desborde();
