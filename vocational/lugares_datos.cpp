@@ -297,7 +297,9 @@ ListadoLugares FilasLugar(const Enlace& e, const NivelLugares& nivel, const Cons
                 const int t = m[l][j];
                 const QString texto = LineaTitulo(lista, num, t);
                 if (texto.isNull()) continue;  // a title number outside the level's list
-                if (!poner({CortarBytes(prefijo + texto, 60), {}, propios ? t : 0, l})) return;
+                // The title's line whole (at most 60 characters) after the level's
+                // prefix; the row is cut only to its print slot.
+                if (!poner({CortarBytes(prefijo + texto.left(60), 65), {}, propios ? t : 0, l})) return;
             }
         };
         if (!c.tresNiveles) {

@@ -218,7 +218,7 @@ VistaDetalle DetalleGS(const Enlace& e, int titulo, int modo) {
             if (k == 6 && !EsBlanco(LineaBloque(b, 5))) l << QString();
             l << LineaBloque(b, k);
         }
-        while (l.size() > 15 && EsBlanco(l.last())) l.removeLast();
+        while (l.size() >= 15 && EsBlanco(l.last())) l.removeLast();
     } else if (modo == 4) {
         v.rotulo = Texto(e, 717, 30);
         for (int t = 711; t <= 715; ++t) l << Texto(e, t, 60);

@@ -278,6 +278,36 @@ TEST_F(Lugares, LaRejaDeTodosLosNivelesConSusSeparadores) {
     for (int t : l.Mapa()) EXPECT_EQ(t, 0);
 }
 
+// A title line of the full 60 bytes (the table's slot) keeps every letter after the level's
+// prefix in the all-levels listing (the row is cut only at its 65-byte print
+// slot), and stands whole on the own-level listing.
+TEST_F(Lugares, ElTituloEnteroTrasElPrefijoDeSuNivel) {
+    Lu(1, {QStringLiteral("6A                IES 1")});
+    const QString gs = RellenarLinea(QStringLiteral("Administracion de Sistemas Informaticos en Red"), 57) + QStringLiteral("xyz");
+    const QString gm = RellenarLinea(QStringLiteral("Sistemas Microinformaticos y Redes"), 59) + QStringLiteral("k");
+    ASSERT_EQ(gs.size(), 60);
+    e.TablaFP.poner(1, gs);
+    e.TablaFP2.poner(1, gm);
+    e.TablaFPBA.poner(1, RellenarLinea(QStringLiteral("Servicios Comerciales"), 59) + QStringLiteral("q"));
+    Lugar(e.DatLugGS, 1, 1, {1});
+    Lugar(e.DatLugGM, 1, 1, {1});
+    Lugar(e.DatLugBA, 1, 1, {1});
+    ConsultaLugar c;
+    c.fichero = 1;
+    c.tresNiveles = true;
+    const ListadoLugares todos = FilasLugar(e, GS(), c, {1});
+    ASSERT_GE(todos.filas.size(), 6u);
+    EXPECT_EQ(todos.filas[1].texto, CortarBytes(QStringLiteral("GS ") + e.TablaFP[1], 65));
+    EXPECT_TRUE(todos.filas[1].texto.endsWith(QStringLiteral("xyz")));
+    EXPECT_TRUE(todos.filas[3].texto.endsWith(QLatin1Char('k'))) << todos.filas[3].texto.toStdString();
+    EXPECT_TRUE(todos.filas[5].texto.endsWith(QLatin1Char('q'))) << todos.filas[5].texto.toStdString();
+    for (const auto& f : todos.filas) EXPECT_LE(f.texto.toUtf8().size(), 65);
+    c.tresNiveles = false;
+    const ListadoLugares propios = FilasLugar(e, GS(), c, {1});
+    ASSERT_GE(propios.filas.size(), 2u);
+    EXPECT_EQ(propios.filas[1].texto, e.TablaFP[1]);
+}
+
 TEST_F(Lugares, LaRejaNoPasaDeSuCapacidad) {
     QStringList muchas;
     for (int i = 1; i <= 100; ++i) muchas << QStringLiteral("6Pueblo           IES %1").arg(i);

@@ -242,7 +242,17 @@ TEST_F(ConNivel, AsignaturasGS) {
     EXPECT_EQ(v.lineas[5], QStringLiteral("Profesión 5"));
     EXPECT_EQ(v.lineas[6], QString());  // between the fifth profession and the subjects
     EXPECT_EQ(v.lineas[7], QStringLiteral("-Módulos"));
-    EXPECT_EQ(v.lineas.size(), 15);  // trailing blanks dropped down to line 15
+    // Trailing blanks dropped from the last line down to line 15 itself; line 14
+    // stays even when blank.
+    EXPECT_EQ(v.lineas.size(), 14);
+    EXPECT_EQ(v.lineas[13], QString());
+    // A subject on line 15 (block line 13) stays, with the blank lines before it.
+    QStringList conQuince = b;
+    conQuince[12] = QStringLiteral("Inglés");
+    Bloque(e.AsignaFP, 4, conQuince);
+    v = DetalleGS(e, 4, 3);
+    EXPECT_EQ(v.lineas.size(), 15);
+    EXPECT_EQ(v.lineas.last(), QStringLiteral("Inglés"));
     // A blank fifth profession: no extra line; the trimming stops at a non-blank line.
     b[4] = QString();
     b[20] = QStringLiteral("Proyecto");
