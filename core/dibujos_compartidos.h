@@ -22,6 +22,10 @@ const QList<QImage>& CuadrosAndar();
 // and an itinerary's at IconoItinerario(itinerary).
 const QList<QImage>& IconosFamilias();
 
+// The degrees window's list icons (its ImageList1): six 16 x 16 flat icons, the
+// fourth (index 3) round. The vocational place lists draw them too.
+const QList<QImage>& IconosListas();
+
 // An arrow pointing right on a transparent picture of size `lienzo`: its shaft
 // runs from the left edge of `caja` to `xCabeza` between the heights `yArriba`
 // and `yAbajo`, its head from `xCabeza` to the right edge of `caja`, the tip

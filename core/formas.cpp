@@ -18,8 +18,11 @@ QFont Letra(const QString& familia, int puntos, bool negrita) {
 
 void ColorLetra(QWidget* w, const QColor& color) {
     QPalette p = w->palette();
+    // Labels paint with WindowText, item views with Text, buttons (the gradient
+    // button too) with ButtonText: the colour reaches the letters of every kind.
     p.setColor(QPalette::WindowText, color);
     p.setColor(QPalette::Text, color);
+    p.setColor(QPalette::ButtonText, color);
     w->setPalette(p);
 }
 

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPalette>
 #include <QPixmap>
 #include <QTimer>
 
@@ -24,6 +25,13 @@ MapaDeRegiones::MapaDeRegiones(QLabel* mapa, QLabel* rotulo, Busqueda busqueda, 
     if (rotulo_) {
         // The label lies under the pointer: the map, not the label, must get the click.
         rotulo_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        // The yellow label: readable over any colour of the map, and seen even
+        // when it is empty (the pointer over no region).
+        QPalette paleta = rotulo_->palette();
+        paleta.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0x00));
+        paleta.setColor(QPalette::WindowText, Qt::black);
+        rotulo_->setPalette(paleta);
+        rotulo_->setAutoFillBackground(true);
         rotulo_->hide();
     }
 }
@@ -49,12 +57,23 @@ int MapaDeRegiones::Encima(const QPoint& punto) {
         // As wide as the name needs, so that it is never cut.
         const int ancho = rotulo_->fontMetrics().horizontalAdvance(texto) + 2 * rotulo_->margin() + 8;
         rotulo_->setFixedWidth(std::max(anchoMinimo_, ancho));
-        rotulo_->move(punto + desplazamiento_);
+        rotulo_->move(JuntoAlPuntero(punto));
         rotulo_->show();
         rotulo_->raise();
     }
     emit Movido(region_);
     return region_;
+}
+
+QPoint MapaDeRegiones::JuntoAlPuntero(const QPoint& punto) const {
+    // The pointer's point of the map in the label's parent, wherever the map lies
+    // in it (inside a panel, or beside the label).
+    QPoint enPadre = punto;
+    if (mapa_ && rotulo_ && rotulo_->parentWidget() && mapa_->window() == rotulo_->window()) {
+        const QWidget* ventana = mapa_->window();
+        enPadre = rotulo_->parentWidget()->mapFrom(ventana, mapa_->mapTo(ventana, punto));
+    }
+    return enPadre + desplazamiento_;
 }
 
 void MapaDeRegiones::Fuera() {

@@ -6,8 +6,9 @@
 // degrees window's universities map uses it; the vocational, basic-level and
 // star-map windows have the same map.
 //
-// The hover label follows the pointer but never takes a mouse event, so a click
-// always reaches the map under it. It is as wide as the region's name needs.
+// The hover label is yellow; it stands beside the pointer, wherever the map lies
+// in the window, but never takes a mouse event, so a click always reaches the map
+// under it. It is as wide as the region's name needs.
 #pragma once
 
 #include "core/estrellas_datos.h"
@@ -33,14 +34,16 @@ public:
     // The name the hover label shows for a region.
     using Nombre = std::function<QString(int region)>;
 
-    // `mapa` shows the picture; `rotulo` is the hover label, a sibling of the map
-    // placed `desplazamiento` from the pointer's point of the map in their parent.
+    // `mapa` shows the picture; `rotulo` is the hover label (any widget of the
+    // same window may be its parent).
     MapaDeRegiones(QLabel* mapa, QLabel* rotulo, Busqueda busqueda, Nombre nombre, QObject* padre = nullptr);
 
     void PonerImagen(const QImage& imagen);
-    // The hover label's least width (the name may make it wider) and where it
-    // goes relative to the pointer's point on the map.
+    // The hover label's least width (the name may make it wider) and where its
+    // top left corner stands from the pointer (in pixels of the window).
     void PonerRotulo(int anchoMinimo, const QPoint& desplazamiento);
+    // Where the label goes for the pointer at a point of the map, in its parent.
+    QPoint JuntoAlPuntero(const QPoint& punto) const;
 
     // The pointer at a point of the map: the region under it (0 for none), the
     // hover label moved there with its name. Returns the region.

@@ -5,6 +5,7 @@
 #include "core/mapa_de_regiones.h"
 #include "core/panel_deslizante.h"
 
+#include "core/dibujos_compartidos.h"
 #include "core/direcciones_datos.h"
 #include "core/enlace.h"
 #include "core/ventanas.h"
@@ -170,9 +171,7 @@ TForm1::TForm1(QWidget* parent) : VentanaBase(parent) {
 void TForm1::CrearControles() {
     // Image lists: six branch icons (40 x 40) and the list icons (16 x 16).
     ImageListRamas = IconosRamas();
-    const QColor lista[6] = {QColor(0x80, 0x80, 0x80), QColor(0x00, 0x00, 0x80), QColor(0xFF, 0xA5, 0x00),
-                             QColor(0x00, 0x80, 0x00), QColor(0xC8, 0x75, 0x11), QColor(0x1E, 0x90, 0xFF)};
-    for (int k = 0; k < 6; ++k) ImageList1 << Icono(16, lista[k], k == 3);
+    ImageList1 = dibujos::IconosListas();
 
     contenido = new QWidget;
     contenido->setObjectName(QStringLiteral("contenido"));

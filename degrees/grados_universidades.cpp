@@ -167,8 +167,8 @@ void TForm1::ConectarFichaYUniversidades() {
     }
     auto* filtro = new FiltroMapa(this);
     if (mapa && PanelMapa) {
-        // Only the points of the map picture answer; the hover label stands 130
-        // pixels below the pointer's row, in the map panel.
+        // Only the points of the map picture answer; the hover label stands at
+        // the left X, top Y + 130 of the map panel: its top on the pointer's row.
         MapaUni = new MapaDeRegiones(
             mapa, PanelMapa,
             [](int x, int y) {
@@ -179,7 +179,7 @@ void TForm1::ConectarFichaYUniversidades() {
                 return region >= 1 && region <= 19 ? NombreRegionMapa(Enlace::actual(), region) : QString();
             },
             this);
-        MapaUni->PonerRotulo(Enlace::actual().AnchoRotuloMapa, QPoint(0, 130));
+        MapaUni->PonerRotulo(Enlace::actual().AnchoRotuloMapa, QPoint(0, 130) - mapa->pos());
         connect(MapaUni, &MapaDeRegiones::Movido, this, [](int region) { Enlace::actual().RegionMapa = region; });
         connect(MapaUni, &MapaDeRegiones::Pulsado, this, [this](int) { mapaClick(); });
     }

@@ -7,6 +7,7 @@
 #include "platform/botondegradado.h"
 
 #include <QEvent>
+#include <QShowEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
@@ -99,9 +100,14 @@ void TForm3::AbrirCuestionario() {
     activateWindow();
 }
 
-void TForm3::changeEvent(QEvent* evento) {
-    PantallaFP::changeEvent(evento);
-    if (evento->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+void TForm3::showEvent(QShowEvent* evento) {
+    PantallaFP::showEvent(evento);
+    // The window's activation is another window of the program opening it (a
+    // door, the assistant, the itineraries). A message box or the print dialog
+    // closing over it, or the pupil coming back from another program, gives the
+    // focus back without showing the window again: the view on screen stays,
+    // with no menu brought back over it.
+    if (!evento->spontaneous()) FormActivate();
 }
 
 void TForm3::FormActivate() {

@@ -24,7 +24,7 @@ public:
     void PrepararMenu(bool animado);
     // The questionnaire mode (ModoCuestionarioGM set), then the window shown.
     void AbrirCuestionario();
-    // Each time the window becomes the active one.
+    // Each time another window of the program opens this one (shows it).
     void FormActivate();
     void FormKeyDown(int tecla) override;
 
@@ -105,7 +105,7 @@ protected:
     void TituloElegido() override;
     bool MapaDeTitulo() const override;
     void AbrirTituloDeReja() override;
-    void changeEvent(QEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
     void Salir() override;
 
     void LugaresDeTituloListados(const ListadoLugares& l) override;

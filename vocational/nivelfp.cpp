@@ -27,32 +27,10 @@ namespace {
 
 QString T(int n, int capacidad) { return CortarBytes(Enlace::actual().Texto(n), capacidad); }
 
-// The bullet the title and detail lists draw before an item.
-QImage Vineta() {
-    QImage img(14, 14, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(QColor(0x2e, 0x7d, 0x32));
-    p.setPen(Qt::NoPen);
-    p.drawEllipse(QRectF(3, 3, 8, 8));
-    return img;
-}
-
-// The shared family icons and, after them, the bullet the lists draw: drawn the
-// first time a list is painted, once for both levels.
-const QList<QImage>& IconosYVineta() {
-    static const QList<QImage> iconos = [] {
-        QList<QImage> r = dibujos::IconosFamilias();
-        r.append(Vineta());
-        return r;
-    }();
-    return iconos;
-}
-
 }  // namespace
 
-const QImage& PantallaFP::VinetaLista() { return IconosYVineta().last(); }
+// The bullet is the round icon of the degrees window's list icons.
+const QImage& PantallaFP::VinetaLista() { return dibujos::IconosListas()[3]; }
 
 PantallaFP::PantallaFP(Nivel nivel, QWidget* parent) : VentanaBase(parent), nivel_(nivel) {}
 
@@ -117,14 +95,14 @@ void PantallaFP::FormCreate() {
     // Owner drawing and clicks of the lists.
     ListPreFam->setItemDelegate(new DibujoFilas(ListPreFam, [this](QPainter& p, const QRect& r, int fila) {
         const int icono = fila >= 0 && fila < static_cast<int>(filas_.size()) ? filas_[static_cast<std::size_t>(fila)].icono : -1;
-        const QList<QImage>& iconos = IconosYVineta();
-        if (icono >= 0 && icono < iconos.size() - 1) p.drawImage(QRect(r.left() + 2, r.top(), 30, 30), iconos[icono]);
+        const QList<QImage>& iconos = dibujos::IconosFamilias();
+        if (icono >= 0 && icono < iconos.size()) p.drawImage(QRect(r.left() + 2, r.top(), 30, 30), iconos[icono]);
         p.drawText(QRect(r.left() + 40, r.top() + 4, r.width() - 40, r.height() - 4), Qt::AlignLeft | Qt::AlignTop,
                    ListPreFam->item(fila)->text());
     }));
     static_cast<DibujoFilas*>(ListPreFam->itemDelegate())->alto_ = 32;
     ListTitFP->setItemDelegate(new DibujoFilas(ListTitFP, [this](QPainter& p, const QRect& r, int fila) {
-        p.drawImage(r.left() + 2, r.top() + 2, IconosYVineta().last());
+        p.drawImage(r.left() + 2, r.top(), VinetaLista());
         p.drawText(QRect(r.left() + 20, r.top(), r.width() - 20, r.height()), Qt::AlignLeft | Qt::AlignVCenter,
                    ListTitFP->item(fila)->text());
     }));
@@ -398,10 +376,10 @@ void PantallaFP::listSelFPDrawItem(QPainter& p, const QRect& r, int fila) {
     }
     if (rellena) p.fillRect(r, seccion);
     const bool vineta = FilaSeccion < fila && !t.startsWith(QLatin1Char(' ')) && !t.isEmpty();
-    if (vineta) p.drawImage(r.left() + 2, r.top() + 2, IconosYVineta().last());
+    if (vineta) p.drawImage(r.left() + 2, r.top(), VinetaLista());
     QString texto = t;
     if (!EsMedio() && t.size() > 1 && t[1] == QLatin1Char('-')) {
-        p.drawImage(r.left() + 2, r.top() + 2, IconosYVineta().last());
+        p.drawImage(r.left() + 2, r.top(), VinetaLista());
         texto = t.mid(2, e.AnchoLinea);
     }
     p.drawText(QRect(r.left() + 20, r.top(), r.width() - 20, r.height()), Qt::AlignLeft | Qt::AlignVCenter, texto);

@@ -5,7 +5,9 @@
 #include "vocational/nivelfp.h"
 
 #include "vocational/clic_en_fila.h"
+#include "vocational/dibujo_filas.h"
 
+#include "core/dibujos_compartidos.h"
 #include "core/enlace.h"
 #include "core/formas.h"
 #include "core/mapa_de_regiones.h"
@@ -81,20 +83,20 @@ void PantallaFP::CrearLugares() {
     LabelCortado = Control<QLabel>(c, "LabelCortado", QRect(700, 700, 360, 30));
 
     // The three maps: the area under the pointer, its name in the hover label
-    // (which takes no mouse event), the area's click.
+    // (which takes no mouse event) just below the pointer, the area's click.
     const QPoint bajoPuntero(0, 24);
     MapaRegion = new MapaDeRegiones(
         mapa, PanelMapa, [](int x, int y) { return RegionEnPunto(Enlace::actual(), x, y); },
         [](int r) { return NombreRegion(Enlace::actual(), r); }, this);
-    MapaRegion->PonerRotulo(e.AnchoRotuloMapa > 0 ? e.AnchoRotuloMapa : 115, PanelEstrellas->pos() + bajoPuntero);
+    MapaRegion->PonerRotulo(e.AnchoRotuloMapa > 0 ? e.AnchoRotuloMapa : 115, bajoPuntero);
     MapaComarca = new MapaDeRegiones(
         mapac, PanelMapa, [](int x, int y) { return ComarcaEnPunto(Enlace::actual(), x, y); },
         [](int k) { return NombreComarca(Enlace::actual(), k); }, this);
-    MapaComarca->PonerRotulo(115, mapac->pos() + bajoPuntero);
+    MapaComarca->PonerRotulo(115, bajoPuntero);
     MapaZona = new MapaDeRegiones(
         mapam, PanelMapa, [](int x, int y) { return ZonaEnPunto(Enlace::actual(), x, y); },
         [](int z) { return RotuloZona(Enlace::actual(), z); }, this);
-    MapaZona->PonerRotulo(250, mapam->pos() + bajoPuntero);
+    MapaZona->PonerRotulo(250, bajoPuntero);
     for (MapaDeRegiones* m : {MapaRegion, MapaComarca, MapaZona})
         connect(m, &MapaDeRegiones::Movido, this, [](int area) { Enlace::actual().RegionMapa = area; });
     connect(MapaRegion, &MapaDeRegiones::Pulsado, this, [this](int r) { mapaClick(r); });
@@ -108,6 +110,13 @@ void PantallaFP::CrearLugares() {
         reja->viewport()->installEventFilter(fuera);
     }
 
+    // Each province or town with the list icon before it.
+    ListSelLugFP->setItemDelegate(new DibujoFilas(ListSelLugFP, [this](QPainter& p, const QRect& r, int fila) {
+        if (fila < 0 || fila >= ListSelLugFP->count()) return;
+        p.drawImage(r.left() + 2, r.top(), dibujos::IconosListas().value(5));
+        p.drawText(QRect(r.left() + 20, r.top(), r.width() - 20, r.height()), Qt::AlignLeft | Qt::AlignTop,
+                   ListSelLugFP->item(fila)->text());
+    }));
     new ClicEnFila(ListSelLugFP, [this](int f) { ListSelLugFPClick(f); });
     new ClicEnFila(listBarcelona, [this](int f) { listBarcelonaClick(f); });
     new ClicEnFila(ListImp, [this](int f) { ListImpClick(f); });
@@ -120,10 +129,10 @@ void PantallaFP::CrearLugares() {
 
     reja->horizontalHeader()->hide();
     reja->verticalHeader()->hide();
-    // The first column holds a title's whole line; the second the place's field.
-    reja->setColumnWidth(0, reja->width() - 130);
-    reja->setColumnWidth(1, 100);
-    reja->horizontalHeader()->setStretchLastSection(true);
+    // The designed widths: the row's text, then the place's nine-character field.
+    reja->setColumnWidth(0, EsMedio() ? 360 : 367);
+    reja->setColumnWidth(1, EsMedio() ? 85 : 80);
+    reja->horizontalHeader()->setStretchLastSection(false);
     reja->setEditTriggers(QAbstractItemView::NoEditTriggers);
     reja->setSelectionBehavior(QAbstractItemView::SelectRows);
     reja->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -186,6 +195,8 @@ void PantallaFP::EmpezarPorLugar() {
     PanelEstrellas->show();
     BotRetrocederFP->show();
     VaciarReja();
+    // The intermediate level shows the emptied grid beside the map at once.
+    if (EsMedio()) reja->show();
     reja->setCursor(Qt::PointingHandCursor);
     e.RejaDeLugar = true;
     TresNiveles = false;

@@ -5,10 +5,13 @@
 #include "core/ayuda_chica.h"
 #include "core/dibujos_compartidos.h"
 #include "core/enlace.h"
+#include "core/formas.h"
 #include "core/mapa_de_regiones.h"
 #include "core/panel_deslizante.h"
+#include "platform/botondegradado.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QWidget>
@@ -177,6 +180,38 @@ TEST(AyudaChica, NoEscribeSobreDatosLiberados) {
 
 // --- the region map --------------------------------------------------------------
 
+// --- the colour of a control's letters -------------------------------------------
+
+// Pixels of a painted control close to a colour.
+int PixelesDeColor(QWidget& w, const QColor& color) {
+    const QImage im = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int n = 0;
+    for (int y = 0; y < im.height(); ++y)
+        for (int x = 0; x < im.width(); ++x) {
+            const QColor p = im.pixelColor(x, y);
+            n += std::abs(p.red() - color.red()) + std::abs(p.green() - color.green()) + std::abs(p.blue() - color.blue()) <= 30;
+        }
+    return n;
+}
+
+// The colour given to a control's letters shows in the letters' pixels, whatever
+// the control: a gradient button (the title menu's pressed entries), a plain
+// button, a label.
+TEST(ColorLetra, LlegaALosPixelesDeCadaClaseDeControl) {
+    const QColor morado(0x80, 0x00, 0x80);
+    std::vector<std::unique_ptr<QWidget>> controles;
+    controles.push_back(std::make_unique<BotonDegradado>(QStringLiteral("MMMMMMMM")));
+    controles.push_back(std::make_unique<QPushButton>(QStringLiteral("MMMMMMMM")));
+    controles.push_back(std::make_unique<QLabel>(QStringLiteral("MMMMMMMM")));
+    for (auto& w : controles) {
+        w->setGeometry(0, 0, 160, 30);
+        w->setFont(Letra(QString(), 12, true));
+        ASSERT_EQ(PixelesDeColor(*w, morado), 0) << w->metaObject()->className();
+        ColorLetra(w.get(), morado);
+        EXPECT_GT(PixelesDeColor(*w, morado), 20) << w->metaObject()->className();
+    }
+}
+
 // A 200 x 100 map: region 1 on the left half, region 2 on the right; below y 80
 // the map does not answer.
 struct Mapa {
@@ -208,12 +243,14 @@ TEST(MapaDeRegiones, ElRotuloNoSeQuedaConElClic) {
     const QPoint punto(40, 30);
     EXPECT_EQ(raton::Mover(p.mapa, punto), p.mapa);
     ASSERT_FALSE(p.rotulo->isHidden());
-    EXPECT_EQ(p.rotulo->pos(), punto + QPoint(10, 10));  // in the map's parent
-    // Move the label right under the pointer, as it is on the degrees window.
-    p.m->PonerRotulo(50, p.mapa->pos() - QPoint(2, 2));
-    raton::Mover(p.mapa, punto);
-    ASSERT_TRUE(p.rotulo->geometry().contains(p.mapa->pos() + punto));
-    EXPECT_EQ(raton::Clic(p.mapa, punto), p.mapa);
+    EXPECT_EQ(p.rotulo->pos(), p.mapa->pos() + punto + QPoint(10, 10));  // from the pointer
+    // Move the label right under the pointer, as it is on the star map.
+    // (A move a pixel away: a move to the same point is no move.)
+    p.m->PonerRotulo(50, QPoint(-2, -2));
+    const QPoint junto = punto + QPoint(1, 0);
+    raton::Mover(p.mapa, junto);
+    ASSERT_TRUE(p.rotulo->geometry().contains(p.mapa->pos() + junto));
+    EXPECT_EQ(raton::Clic(p.mapa, junto), p.mapa);
     ASSERT_EQ(pulsado.count(), 1);
     EXPECT_EQ(pulsado.at(0).at(0).toInt(), 1);
 }
@@ -225,16 +262,51 @@ TEST(MapaDeRegiones, ElNombreEnteroYSoloDondeElMapaResponde) {
     const QString nombre = QStringLiteral("Madrid (Comunidad de)");
     EXPECT_EQ(p.rotulo->text(), nombre);
     EXPECT_GE(p.rotulo->contentsRect().width(), p.rotulo->fontMetrics().horizontalAdvance(nombre));
-    EXPECT_EQ(p.rotulo->pos(), QPoint(30, 30));
+    EXPECT_EQ(p.rotulo->pos(), QPoint(40, 40));
     EXPECT_EQ(p.m->Encima(QPoint(150, 20)), 2);
     EXPECT_EQ(p.rotulo->text(), QStringLiteral("Murcia"));
     EXPECT_EQ(p.rotulo->width(), 50);  // the least width holds a short name
     // A point the map does not answer changes nothing.
     EXPECT_EQ(p.m->Encima(QPoint(20, 90)), 2);
-    EXPECT_EQ(p.rotulo->pos(), QPoint(160, 30));
+    EXPECT_EQ(p.rotulo->pos(), QPoint(170, 40));
     EXPECT_EQ(movido.count(), 2);
     p.m->Fuera();
     EXPECT_TRUE(p.rotulo->isHidden());
+}
+
+// A map inside a panel of the window and its label beside the panel: wherever
+// the panel lies, a real pointer move puts the label's corner at the same distance from
+// the pointer on screen, and the label is yellow, named or empty.
+TEST(MapaDeRegiones, ElRotuloAmarilloJuntoAlPunteroDondeEsteElMapa) {
+    QWidget ventana;
+    ventana.resize(700, 500);
+    auto* marco = new QWidget(&ventana);
+    auto* mapa = new QLabel(marco);
+    auto* rotulo = new QLabel(&ventana);
+    marco->resize(220, 120);
+    mapa->setGeometry(10, 10, 200, 100);
+    MapaDeRegiones m(
+        mapa, rotulo, [](int x, int) { return x < 100 ? 1 : 0; }, [](int) { return QStringLiteral("Aragón"); });
+    const QPoint junto(0, 24);
+    m.PonerRotulo(80, junto);
+    QImage im(200, 100, QImage::Format_RGB32);
+    im.fill(QColor(0x20, 0x20, 0x60));  // a dark region
+    m.PonerImagen(im);
+    ventana.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
+    const QColor amarillo(0xFF, 0xFF, 0x00);
+    struct Caso { QPoint marco, punto; bool nombre; };
+    for (const Caso& c : {Caso{{240, 300}, {40, 30}, true}, Caso{{10, 10}, {60, 50}, true}, Caso{{400, 20}, {150, 40}, false}}) {
+        marco->move(c.marco);
+        ASSERT_EQ(raton::Mover(mapa, c.punto), mapa) << c.marco.x();
+        ASSERT_TRUE(rotulo->isVisible());
+        EXPECT_EQ(rotulo->mapToGlobal(QPoint(0, 0)), mapa->mapToGlobal(c.punto) + junto) << c.marco.x();
+        EXPECT_EQ(rotulo->text().isEmpty(), !c.nombre);
+        // The label's own pixels, away from its text: yellow.
+        const QImage pintado = ventana.grab().toImage();
+        const QPoint esquina = rotulo->mapTo(&ventana, QPoint(rotulo->width() - 2, 1));
+        EXPECT_EQ(pintado.pixelColor(esquina).rgb(), amarillo.rgb()) << c.marco.x();
+    }
 }
 
 TEST(MapaDeRegiones, LasEstrellasParpadeanConSuReloj) {

@@ -4,6 +4,7 @@
 // left by Back, which must take every sheet button and its title with it.
 #include "recorrido_grados.h"
 #include "comun/raton.h"
+#include "comun/rotulo_mapa_prueba.h"
 
 #include "core/enlace.h"
 #include "core/panel_deslizante.h"
@@ -36,6 +37,8 @@ TEST_F(RecorridoGrados, ElMapaSePulsaConElRatonAtravesDelRotulo) {
     const QString nombre = NombreRegionMapa(Enlace::actual(), madrid);
     EXPECT_EQ(f.PanelMapa->text(), nombre);
     EXPECT_GE(f.PanelMapa->contentsRect().width(), f.PanelMapa->fontMetrics().horizontalAdvance(nombre)) << nombre.toStdString();
+    // Beside the pointer and yellow, as on every map of the program.
+    comun::RotuloAmarilloJunto(f.PanelMapa, f.mapa, punto, true);
     // A second move a pixel away: the label, placed at the first point, now lies
     // under the pointer whenever it can; the click must still reach the map.
     raton::Mover(f.mapa, punto);

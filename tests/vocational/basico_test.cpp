@@ -13,6 +13,7 @@
 
 #include "core/enlace.h"
 #include "core/mapa_de_regiones.h"
+#include "comun/rotulo_mapa_prueba.h"
 #include "core/panel_deslizante.h"
 #include "core/principal.h"
 #include "core/ventanas.h"
@@ -341,4 +342,19 @@ TEST_F(BasicoMuestra, UnaComunidadDeUnaProvinciaVaDirectaASusPueblos) {
     f.close();
     EXPECT_FALSE(f.isVisible());
     EXPECT_TRUE(Principal().isVisible());
+}
+
+// The map's hover label stands beside the pointer and is yellow, over a region
+// with its name and over no region empty.
+TEST_F(BasicoMuestra, ElRotuloAmarilloDelMapaJuntoAlPuntero) {
+    PorLaPuerta();
+    TFIniPro& f = F();
+    Clic(f.BotLug);
+    ASSERT_TRUE(f.mapa->isVisible());
+    const QPoint cantabria = PuntoDeRegion(6);
+    ASSERT_GT(cantabria.x(), 0);
+    comun::RotuloAmarilloJunto(f.PanelMapa, f.mapa, cantabria, true);
+    const QPoint mar = PuntoDeRegion(0);
+    ASSERT_GT(mar.x(), 0);
+    comun::RotuloAmarilloJunto(f.PanelMapa, f.mapa, mar, false);
 }

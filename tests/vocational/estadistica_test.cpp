@@ -143,10 +143,7 @@ TEST_F(VentanaEstadistica, LosTresBotonesAbrenSusVistasYAtrasVuelve) {
     Puerta(&Tform0::LabelFpS);
     TForm8& f = GS();
     // A title: the first row of the first family of the first group.
-    ClicEn(f.MenuFP1);
-    ClicFila(f.ListPreFam, 0);
-    ClicFila(f.ListPreFam, 1);
-    ClicFila(f.ListTitFP, 0);
+    PrimerTitulo(f, f.MenuFP1);
     const int titulo = E().TituloGS;
     ASSERT_GT(titulo, 0);
     ClicEn(f.MenuFPTitEst);

@@ -5,8 +5,10 @@
 #include "comun/pdf_prueba.h"
 #include "comun/programa_prueba.h"
 #include "comun/raton.h"
+#include "comun/rotulo_mapa_prueba.h"
 #include "programa_fp.h"
 
+#include "core/dibujos_compartidos.h"
 #include "core/enlace.h"
 #include "core/mapa_de_regiones.h"
 #include "core/panel_deslizante.h"
@@ -254,6 +256,111 @@ TEST_F(LugaresFP, SuperiorComarcasConSusSubzonasYZonasDeMadrid) {
     DobleClicFila(f, f.reja, 1);
     EXPECT_TRUE(f.reja->isVisible());
     EXPECT_FALSE(E().PreseleccionTitulo);
+}
+
+// On every map of both screens (the regions, the districts of Catalonia, the
+// zones of Madrid) the name under the pointer stands in the yellow label beside
+// the pointer, and over no area the label stays there, yellow and empty.
+TEST_F(LugaresFP, ElRotuloAmarilloJuntoAlPunteroEnCadaMapa) {
+    struct Pantalla { QLabel* Tform0::*puerta; bool medio; };
+    for (const Pantalla& p : {Pantalla{&Tform0::LabelFpS, false}, Pantalla{&Tform0::LabelFPM, true}}) {
+        SCOPED_TRACE(p.medio ? "intermediate" : "higher");
+        Puerta(p.puerta);
+        PantallaFP& f = p.medio ? static_cast<PantallaFP&>(GM()) : static_cast<PantallaFP&>(GS());
+        if (p.medio) ClicEn(GM().botLug2);
+        else ClicEn(GS().MenuFP2);
+        ASSERT_TRUE(f.mapa->isVisible());
+        comun::RotuloAmarilloJunto(f.PanelMapa, f.mapa, PuntoDe(E().MapaPuntosA, 196, 2), true);
+        EXPECT_EQ(f.PanelMapa->text(), NombreRegion(E(), 2));
+        comun::RotuloAmarilloJunto(f.PanelMapa, f.mapa, PuntoDe(E().MapaPuntosA, 196, 0), false);
+        ClicRegion(f, 9);
+        ASSERT_TRUE(f.mapac->isVisible());
+        comun::RotuloAmarilloJunto(f.PanelMapa, f.mapac, PuntoDe(E().MapaPuntosB, 220, 1), true);
+        comun::RotuloAmarilloJunto(f.PanelMapa, f.mapac, PuntoDe(E().MapaPuntosB, 220, 0), false);
+        ClicEn(f.BotRetrocederFP);
+        ClicRegion(f, 13);
+        ASSERT_TRUE(f.mapam->isVisible());
+        comun::RotuloAmarilloJunto(f.PanelMapa, f.mapam, PuntoDe(E().MapaPuntosC, 220, 1), true);
+        comun::RotuloAmarilloJunto(f.PanelMapa, f.mapam, PuntoDe(E().MapaPuntosC, 220, 0), false);
+        // Left as leaving does it, for the next door.
+        ventanas().Ocultar(p.medio ? IdVentana::Medio : IdVentana::Superior);
+        ventanas().VolverAlMenu();
+    }
+}
+
+// The province and town list draws each entry with the list icon at its left
+// and the text after it; the place grid has its designed column widths on each
+// screen; the intermediate screen's place path starts with the emptied grid shown.
+TEST_F(LugaresFP, ListaDeLugaresConSuIconoYLaRejaConSusAnchos) {
+    struct Pantalla { QLabel* Tform0::*puerta; bool medio; int ancho0, ancho1; };
+    for (const Pantalla& p : {Pantalla{&Tform0::LabelFpS, false, 367, 80}, Pantalla{&Tform0::LabelFPM, true, 360, 85}}) {
+        SCOPED_TRACE(p.medio ? "intermediate" : "higher");
+        Puerta(p.puerta);
+        PantallaFP& f = p.medio ? static_cast<PantallaFP&>(GM()) : static_cast<PantallaFP&>(GS());
+        if (p.medio) {
+            ClicEn(GM().botLug2);
+            ASSERT_TRUE(f.reja->isVisible());
+            EXPECT_EQ(f.reja->rowCount(), 1);
+            EXPECT_TRUE(Celda(f.reja, 0).isEmpty());
+            EXPECT_EQ(f.reja->item(0, 1), nullptr);
+        } else {
+            ClicEn(GS().MenuFP2);
+        }
+        ClicRegion(f, 2);
+        ASSERT_TRUE(f.ListSelLugFP->isVisible());
+        ASSERT_GT(f.ListSelLugFP->count(), 0);
+        const QImage lista = f.ListSelLugFP->viewport()->grab().toImage();
+        const QImage& icono = dibujos::IconosListas().value(5);
+        for (int fila = 0; fila < f.ListSelLugFP->count(); ++fila) {
+            const QRect r = f.ListSelLugFP->visualItemRect(f.ListSelLugFP->item(fila));
+            EXPECT_EQ(lista.pixelColor(r.left() + 2 + 8, r.top() + 8).rgb(), icono.pixelColor(8, 8).rgb()) << fila;
+        }
+        ClicFila(f.ListSelLugFP, 2);  // Zaragoza
+        ClicFila(f.ListSelLugFP, 0);
+        ASSERT_GT(f.reja->rowCount(), 1);
+        EXPECT_EQ(f.reja->columnWidth(0), p.ancho0);
+        EXPECT_EQ(f.reja->columnWidth(1), p.ancho1);
+        ventanas().Ocultar(p.medio ? IdVentana::Medio : IdVentana::Superior);
+        ventanas().VolverAlMenu();
+    }
+}
+
+// The title list and the subjects view draw the round list icon of the degrees
+// window at the row's left, top aligned: every title, and every subject after
+// the subjects' heading.
+TEST_F(LugaresFP, LosTitulosYLasAsignaturasLlevanElIconoRedondo) {
+    Puerta(&Tform0::LabelFPM);
+    TForm3& f = GM();
+    const QImage& icono = dibujos::IconosListas()[3];
+    auto iconoEn = [&](QListWidget* l, int fila) {
+        const QImage im = l->viewport()->grab().toImage();
+        const QRect r = l->visualItemRect(l->item(fila));
+        return im.pixelColor(r.left() + 2 + 8, r.top() + 8).rgb() == icono.pixelColor(8, 8).rgb();
+    };
+    ClicEn(f.botTit2);
+    ClicFila(f.ListPreFam, 0);
+    ClicFila(f.ListPreFam, 1);
+    ASSERT_TRUE(f.ListTitFP->isVisible());
+    ASSERT_GT(f.ListTitFP->count(), 0);
+    for (int fila = 0; fila < f.ListTitFP->count(); ++fila) EXPECT_TRUE(iconoEn(f.ListTitFP, fila)) << fila;
+    ClicFila(f.ListTitFP, 0);
+    ASSERT_TRUE(f.botAsig->isVisible());
+    ClicEn(f.botAsig);
+    TerminarDeslizamiento(f);
+    ASSERT_GT(f.listSelFP->count(), 2);
+    int conIcono = 0;
+    bool trasCabecera = false;
+    for (int fila = 0; fila < f.listSelFP->count(); ++fila) {
+        const QString t = f.listSelFP->item(fila)->text();
+        if (t.startsWith(QLatin1Char('-'))) {
+            trasCabecera = true;
+            continue;
+        }
+        if (!trasCabecera || t.isEmpty() || t.startsWith(QLatin1Char(' '))) continue;
+        EXPECT_TRUE(iconoEn(f.listSelFP, fila)) << t.toStdString();
+        ++conIcono;
+    }
+    EXPECT_GT(conIcono, 0);
 }
 
 TEST_F(LugaresFP, MedioUnaProvinciaVaDirectaALosPueblosYAtrasAlMapa) {

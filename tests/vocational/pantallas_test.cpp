@@ -259,8 +259,7 @@ TEST_F(PantallasFP, ElAsistenteHaceVolarElPrimerBoton) {
     ventanas().entradas.PrepararMedio(true);
     TForm3& f = GM();
     EXPECT_TRUE(f.heli->isActive());
-    f.show();
-    f.FormActivate();
+    f.show();  // opening the window is its activation
     EXPECT_FALSE(f.botTit2->isVisible());
     EXPECT_FALSE(E().MenuGMAnimado);
     for (int k = 1; k <= 35; ++k) {
@@ -283,6 +282,75 @@ TEST_F(PantallasFP, ElAsistenteHaceVolarElPrimerBoton) {
     f.BotRetrocederFPClick();
     f.FormActivate();
     EXPECT_TRUE(f.botLug2->isVisible());
+}
+
+// The focus taken by another window (a message box, the print dialog, another
+// program) and given back to the intermediate-level window brings nothing of the
+// menu back over the view on screen: a title's details, or the place path's map
+// and its province list.
+TEST_F(PantallasFP, ElFocoDevueltoNoTraeElMenuSobreLaVista) {
+    Puerta(&Tform0::LabelFPM);
+    TForm3& f = GM();
+    ASSERT_TRUE(f.botTit2->isVisible());
+    auto focoFueraYVuelta = [&] {
+        QWidget otra;
+        otra.setGeometry(100, 100, 300, 200);
+        otra.show();
+        otra.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&otra));
+        otra.hide();
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    };
+    PrimerTitulo(f, f.botTit2);
+    ASSERT_TRUE(f.botRequisitos->isVisible());
+    ClicEn(f.botRequisitos);
+    focoFueraYVuelta();
+    for (QWidget* b : std::initializer_list<QWidget*>{f.botTit2, f.botLug2, f.botSalir})
+        EXPECT_FALSE(b->isVisible()) << b->objectName().toStdString() << " over the title view";
+    EXPECT_TRUE(f.botRequisitos->isVisible());
+    EXPECT_TRUE(f.PanelEstrellas->isVisible());
+
+    // Back twice to the menu, then the place path.
+    ClicEn(f.BotRetrocederFP);
+    ClicEn(f.BotRetrocederFP);
+    ClicEn(f.botLug2);
+    ASSERT_TRUE(f.PanelEstrellas->isVisible());
+    focoFueraYVuelta();
+    for (QWidget* b : std::initializer_list<QWidget*>{f.botTit2, f.botLug2, f.botSalir})
+        EXPECT_FALSE(b->isVisible()) << b->objectName().toStdString() << " over the map";
+    // The menu's own road back still shows it.
+    ClicEn(f.BotRetrocederFP);
+    EXPECT_TRUE(f.botLug2->isVisible());
+}
+
+// Pixels of a button as painted now whose colour is purple-ish (red and blue
+// well above green): none of the gradient body, the shadow or black letters.
+int PixelesMorados(QWidget* w) {
+    const QImage im = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int n = 0;
+    for (int y = 0; y < im.height(); ++y)
+        for (int x = 0; x < im.width(); ++x) {
+            const QColor c = im.pixelColor(x, y);
+            n += c.red() > c.green() + 40 && c.blue() > c.green() + 40;
+        }
+    return n;
+}
+
+// A pressed entry of the higher level's title menu shows its caption purple and
+// italic, and keeps the mark; the entries not pressed stay as they were.
+TEST_F(PantallasFP, LaEntradaPulsadaDelMenuDelTituloSeVeMoradaYEnCursiva) {
+    Puerta(&Tform0::LabelFpS);
+    TForm8& f = GS();
+    PrimerTitulo(f, f.MenuFP1);
+    ASSERT_TRUE(f.PanelFpTit->isVisible());
+    for (QWidget* b : std::initializer_list<QWidget*>{f.MenuFpTit2, f.MenuFpTit4})
+        ASSERT_EQ(PixelesMorados(b), 0) << b->objectName().toStdString();
+    ClicEn(f.MenuFpTit2);
+    EXPECT_TRUE(f.MenuFpTit2->font().italic());
+    EXPECT_GT(PixelesMorados(f.MenuFpTit2), 3);
+    EXPECT_EQ(PixelesMorados(f.MenuFpTit4), 0);
+    EXPECT_FALSE(f.MenuFpTit4->font().italic());
 }
 
 TEST_F(PantallasFP, ElCierreSiemprePreguntaYNoSaleSiSeDiceQueNo) {

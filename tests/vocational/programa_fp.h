@@ -40,6 +40,14 @@ protected:
         l->scrollToItem(l->item(fila));
         ClicEn(l->viewport(), l->visualItemRect(l->item(fila)).center());
     }
+    // The first title of the first family of the first group, chosen by clicks
+    // from the menu button that opens the groups.
+    static void PrimerTitulo(PantallaFP& f, QWidget* empezar) {
+        ClicEn(empezar);
+        ClicFila(f.ListPreFam, 0);
+        ClicFila(f.ListPreFam, 1);
+        ClicFila(f.ListTitFP, 0);
+    }
     // A click under the last row of a list (on no row).
     static void ClicBajo(QListWidget* l) {
         const QRect ultima = l->count() ? l->visualItemRect(l->item(l->count() - 1)) : QRect(0, 0, 10, 0);
