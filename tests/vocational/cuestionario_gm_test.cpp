@@ -8,7 +8,9 @@
 #include "programa_fp.h"
 
 #include "comun/pdf_prueba.h"
+#include "comun/pixeles_prueba.h"
 
+#include "core/dibujos_compartidos.h"
 #include "core/principal.h"
 #include "guidance/itinerarios.h"
 #include "vocational/cuestionario_gm_datos.h"
@@ -423,4 +425,21 @@ TEST_F(CuestionarioGMMuestra, UnEnunciadoDeDosAreasElegidasSeOfreceDosVeces) {
     ClicFila(f.ListGM2, segunda);
     EXPECT_EQ(f.ListGM2->item(segunda)->checkState(), Qt::Checked);
     EXPECT_EQ(f.ListGM2->item(primera)->checkState(), Qt::Unchecked);
+}
+
+TEST_F(CuestionarioGMMuestra, LosTitulosResultantesLlevanElIconoDeLasListas) {
+    AlCuestionario();
+    TForm3& f = GM();
+    HastaLosTitulos();
+    ASSERT_TRUE(f.ListGM->isVisible());
+    ASSERT_GT(f.ListGM->count(), 0);
+    const QImage icono = dibujos::IconosListas().value(3);
+    ASSERT_FALSE(icono.isNull());
+    // Each result title with the icon 2 pixels in from the row's left and top.
+    for (int i = 0; i < f.ListGM->count(); ++i) {
+        f.ListGM->scrollToItem(f.ListGM->item(i));
+        const QRect r = f.ListGM->visualItemRect(f.ListGM->item(i));
+        const QImage vista = pixeles::Vista(f.ListGM->viewport(), QRect(r.topLeft() + QPoint(2, 2), icono.size()));
+        EXPECT_TRUE(pixeles::Cerca(vista.pixelColor(8, 8), icono.pixelColor(8, 8), 8)) << i;
+    }
 }
