@@ -17,23 +17,24 @@ const QList<QImage>& IconosFamilias() {
     return iconos;
 }
 
+QImage IconoPlano(int lado, const QColor& color, bool redondo) {
+    QImage im(lado, lado, QImage::Format_ARGB32_Premultiplied);
+    im.fill(Qt::transparent);
+    QPainter p(&im);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(color.darker(150));
+    p.setBrush(color);
+    if (redondo) p.drawEllipse(QRectF(1, 1, lado - 2, lado - 2));
+    else p.drawRoundedRect(QRectF(1, 1, lado - 2, lado - 2), lado / 6.0, lado / 6.0);
+    return im;
+}
+
 const QList<QImage>& IconosListas() {
     static const QList<QImage> iconos = [] {
         const QColor colores[6] = {QColor(0x80, 0x80, 0x80), QColor(0x00, 0x00, 0x80), QColor(0xFF, 0xA5, 0x00),
                                    QColor(0x00, 0x80, 0x00), QColor(0xC8, 0x75, 0x11), QColor(0x1E, 0x90, 0xFF)};
         QList<QImage> r;
-        for (int k = 0; k < 6; ++k) {
-            const int lado = 16;
-            QImage im(lado, lado, QImage::Format_ARGB32_Premultiplied);
-            im.fill(Qt::transparent);
-            QPainter p(&im);
-            p.setRenderHint(QPainter::Antialiasing);
-            p.setPen(colores[k].darker(150));
-            p.setBrush(colores[k]);
-            if (k == 3) p.drawEllipse(QRectF(1, 1, lado - 2, lado - 2));
-            else p.drawRoundedRect(QRectF(1, 1, lado - 2, lado - 2), lado / 6.0, lado / 6.0);
-            r << im;
-        }
+        for (int k = 0; k < 6; ++k) r << IconoPlano(16, colores[k], k == 3);
         return r;
     }();
     return iconos;

@@ -22,9 +22,13 @@ const QList<QImage>& CuadrosAndar();
 // and an itinerary's at IconoItinerario(itinerary).
 const QList<QImage>& IconosFamilias();
 
-// The degrees window's list icons (its ImageList1): six 16 x 16 flat icons, the
-// fourth (index 3) round. The vocational place lists draw them too.
+// The six 16 x 16 icons of the degrees window's lists, which the vocational
+// screens and the catalogue draw too: icon 3 (a green disc) marks an entry, icon
+// 5 (a blue square) a place.
 const QList<QImage>& IconosListas();
+
+// A small flat icon: a disc or a rounded square of `color` with a darker edge.
+QImage IconoPlano(int lado, const QColor& color, bool redondo);
 
 // An arrow pointing right on a transparent picture of size `lienzo`: its shaft
 // runs from the left edge of `caja` to `xCabeza` between the heights `yArriba`

@@ -1,6 +1,7 @@
 #include "degrees/grados.h"
 #include "degrees/grados_ficha.h"
 
+#include "core/dibujos_compartidos.h"
 #include "core/formas.h"
 #include "core/mapa_de_regiones.h"
 #include "core/panel_deslizante.h"
@@ -89,26 +90,13 @@ private:
     int ancho_;
 };
 
-// A small flat icon of the window's image lists.
-QImage Icono(int lado, const QColor& color, bool redondo) {
-    QImage im(lado, lado, QImage::Format_ARGB32_Premultiplied);
-    im.fill(Qt::transparent);
-    QPainter p(&im);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(color.darker(150));
-    p.setBrush(color);
-    if (redondo) p.drawEllipse(QRectF(1, 1, lado - 2, lado - 2));
-    else p.drawRoundedRect(QRectF(1, 1, lado - 2, lado - 2), lado / 6.0, lado / 6.0);
-    return im;
-}
-
 }  // namespace
 
 QList<QImage> IconosRamas() {
     const QColor ramas[6] = {QColor(0x5E, 0x5A, 0xE7), QColor(0xC8, 0x75, 0x11), QColor(0x2E, 0x8B, 0x57),
                              QColor(0x1E, 0x90, 0xFF), QColor(0xB2, 0x22, 0x22), QColor(0x8A, 0x2B, 0xE2)};
     QList<QImage> iconos;
-    for (const QColor& c : ramas) iconos << Icono(40, c, true);
+    for (const QColor& c : ramas) iconos << dibujos::IconoPlano(40, c, true);
     return iconos;
 }
 

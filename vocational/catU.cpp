@@ -53,7 +53,9 @@ void TFormCat::FormCreate() {
         ListCat[k] = Control<QListWidget>(c, nombresListas[k], r);
     }
     BotRetroceder = BotonComun(c, "BotRetroceder", QRect(40, 700, 220, 30));
-    BotImprimir = BotonComun(c, "BotImprimir", QRect(390, 700, 180, 30));
+    // The print button at the row's right end: the details panel, below a list
+    // of the left column, reaches down to the buttons' row there.
+    BotImprimir = BotonComun(c, "BotImprimir", QRect(1120, 700, 180, 30));
     PanListSel = Control<QFrame>(c, "PanListSel", QRect(0, 0, 500, 230));
     PanListSel->setFrameShape(QFrame::Box);
     ListSel = Control<QListWidget>(PanListSel, "ListSel", QRect(6, 6, 488, 182));
@@ -131,12 +133,12 @@ void TFormCat::Restilizar() {
     ColorDeFondo(ListSel, fondo);
     ColorDeFondo(PanListSel, fondo);
     PanListSel->move(ListFam->geometry().right() + 1 + 10, PanListSel->y());
-    // Captions in white on navy.
+    // Captions in white on maroon.
     QList<QLabel*> rotulos(Label.begin(), Label.end());
     rotulos << LabelFami;
     for (QLabel* l : rotulos) {
         ColorLetra(l, Qt::white);
-        ColorDeFondo(l, ColorWin(0x800000));
+        ColorDeFondo(l, ColorWin(0x000080));
     }
     LabelAyu0->setFont(Letra(e.FuenteGeneral, 18, true));
     ColorLetra(LabelAyu0, ColorWin(e.ColorTitulos));
@@ -189,15 +191,8 @@ void TFormCat::ListCatMouseUp(ListaCatalogo lista, int fila) {
 }
 
 void TFormCat::ListSelDrawItem(QPainter& p, const QRect& r, int fila) {
-    const Enlace& e = Enlace::actual();
-    const QString texto = ListSel->item(fila)->text();
-    if (texto.startsWith(QStringLiteral("  "))) p.setPen(ColorWin(e.ColorListaSel));
-    if (texto.startsWith(QLatin1Char('-'))) {
-        if (iconos_.size() > 0) p.drawImage(QRect(r.left(), r.top() + 2, 14, 14), iconos_.last());
-        p.drawText(r.adjusted(18, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, CortarBytes(texto.mid(1), 60).trimmed());
-    } else {
-        p.drawText(r.adjusted(18, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, texto);
-    }
+    DibujarLineaDetalle(p, r, ListSel->item(fila)->text(), dibujos::IconosListas().value(3), 2,
+                        ColorWin(Enlace::actual().ColorListaSel));
 }
 
 void TFormCat::botcerrarClick() { PanListSel->hide(); }

@@ -188,8 +188,13 @@ void TCertifica::changeEvent(QEvent* evento) {
 
 void TCertifica::FormActivate() {
     Enlace& e = Enlace::actual();
-    if (!ListSelFp->isHidden()) PanelSelTit0->show();
-    LabelTit1->move(PanelSelTit0->width(), LabelTit1->y());
+    // The area band's title enters again only when the band is on screen: with
+    // the groups showing the band is hidden and the bands' slide may end before
+    // Back shows it, so a title moved out now would leave it empty.
+    if (!ListSelFp->isHidden()) {
+        PanelSelTit0->show();
+        LabelTit1->move(PanelSelTit0->width(), LabelTit1->y());
+    }
     LabelTit2->move(PanelSelTit1->width(), LabelTit2->y());
     LabelTit3->move(PanelSelTit2->width() + 250, LabelTit3->y());
     TimerAyu->stop();
@@ -369,6 +374,9 @@ bool TCertifica::PasoAtras() {
     }
     ListSelFp->show();
     PanelSelTit0->show();
+    // An area chosen before the bands slid in left the area title outside its
+    // band; once the help is over nothing else would bring it in.
+    if (LabelTit1->x() > 30 && !TimerAyuda->isActive() && !TimerAyu->isActive()) TimerAyu->start();
     return false;
 }
 
@@ -377,9 +385,9 @@ void TCertifica::BotRetrocederFPClick() {
 }
 
 void TCertifica::CerrarVentana() {
+    PasoAtras();
     TimerAyu->stop();
     TimerAyuda->stop();
-    PasoAtras();
     ventanas().Mostrar(IdVentana::Principal);
     hide();
 }

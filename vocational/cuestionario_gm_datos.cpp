@@ -66,10 +66,10 @@ EnunciadosGM EnunciadosDeAreas(const Enlace& e, const std::vector<int>& digitos)
     for (int s = 1; s <= n; ++s)
         if (entre(e.AreaEnunciadoGM[s])) ofrecer(s);
     // Area 10 (digit 0) never matches a second area: 0 there means none. A
-    // statement whose two areas are chosen is offered once, among its first
-    // area's: twice, it would show the same sentence on two rows to tick apart.
+    // statement whose two areas are both chosen is offered a second time here,
+    // among its second area's.
     for (int s = 1; s <= n; ++s)
-        if (e.AreaEnunciadoGM2[s] != 0 && entre(e.AreaEnunciadoGM2[s]) && !entre(e.AreaEnunciadoGM[s])) ofrecer(s);
+        if (e.AreaEnunciadoGM2[s] != 0 && entre(e.AreaEnunciadoGM2[s])) ofrecer(s);
     return r;
 }
 

@@ -1,5 +1,7 @@
 #include "vocational/filas_lista.h"
 
+#include "core/tablas.h"
+
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
@@ -20,6 +22,18 @@ void DibujoFilas::paint(QPainter* p, const QStyleOptionViewItem& o, const QModel
 QSize DibujoFilas::sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const {
     const QSize s = QStyledItemDelegate::sizeHint(o, i);
     return {s.width() + 40, std::max(s.height(), alto_)};
+}
+
+void DibujarLineaDetalle(QPainter& p, const QRect& r, const QString& texto, const QImage& icono, int blancos,
+                         const QColor& colorSangria) {
+    if (texto.startsWith(QString(blancos, QLatin1Char(' ')))) p.setPen(colorSangria);
+    const QRect sitio = r.adjusted(18, 0, 0, 0);
+    if (texto.startsWith(QLatin1Char('-'))) {
+        p.drawImage(r.topLeft(), icono);
+        p.drawText(sitio, Qt::AlignLeft | Qt::AlignTop, CortarBytes(texto.mid(1), 60).trimmed());
+    } else {
+        p.drawText(sitio, Qt::AlignLeft | Qt::AlignTop, texto);
+    }
 }
 
 RatonEnFilas::RatonEnFilas(QListWidget* lista, std::function<void(int)> soltar, Aviso mover)

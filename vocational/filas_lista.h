@@ -25,6 +25,13 @@ private:
     Dibujo dibujo_;
 };
 
+// A line of a detail list: a line that begins with "-" is a heading, drawn
+// with `icono` at the row's left and its text after the marker (at most 60
+// bytes, trimmed) 18 pixels in; any other line is written whole 18 pixels in.
+// A line that begins with `blancos` blanks is written in `colorSangria`.
+void DibujarLineaDetalle(QPainter& p, const QRect& r, const QString& texto, const QImage& icono, int blancos,
+                         const QColor& colorSangria);
+
 // The left button released over a list, and (when `mover` is given) the pointer
 // moved over it, reported with the row under the pointer (from 0; -1 on no row)
 // and the point in the list's viewport.

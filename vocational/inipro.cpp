@@ -37,7 +37,7 @@ QString T(int n, int capacidad) { return CortarBytes(Enlace::actual().Texto(n), 
 constexpr int kIconosGrupo[9] = {1, 2, 37, 33, 8, 19, 0, 42, 10};
 
 // The place grid's first column: a heading ("-" first) in white on maroon, any
-// other row with a small marker before a text that is not blank.
+// other row with the list icon before a text that is not blank.
 class DibujoRejaBasico : public QStyledItemDelegate {
 public:
     explicit DibujoRejaBasico(QObject* padre) : QStyledItemDelegate(padre) {}
@@ -47,19 +47,14 @@ public:
         p->save();
         p->setFont(o.font);
         if (EsCabeceraLugar(texto)) {
-            p->fillRect(o.rect, QColor(0x80, 0x00, 0x00));
+            p->fillRect(o.rect, ColorWin(0x000080));
             p->setPen(Qt::white);
-            p->drawText(o.rect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, texto);
+            p->drawText(o.rect.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, texto);
         } else {
             p->fillRect(o.rect, (o.state & QStyle::State_Selected) ? o.palette.highlight() : o.palette.base());
-            if (!texto.trimmed().isEmpty()) {
-                p->setPen(Qt::NoPen);
-                p->setBrush(QColor(0x00, 0x00, 0x80));
-                const int y = o.rect.center().y();
-                p->drawRect(QRect(o.rect.left() + 6, y - 3, 7, 7));
-                p->setPen(o.palette.color(QPalette::Text));
-            }
-            p->drawText(o.rect.adjusted(20, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, texto);
+            if (!texto.trimmed().isEmpty())
+                p->drawImage(o.rect.topLeft() + QPoint(0, 3), dibujos::IconosListas().value(3));
+            p->drawText(o.rect.adjusted(20, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, texto);
         }
         p->restore();
     }
@@ -196,18 +191,24 @@ void TFIniPro::FormCreate() {
         33));
     new RatonEnFilas(
         ListSelFp, [this](int f) { ListSelFpMouseUp(f); }, [this](int f, QPoint) { ListSelFpMouseMove(f); });
-    ListSelLugFP->setItemDelegate(new DibujoFilas(
-        ListSelLugFP,
-        [this](QPainter& p, const QRect& r, int fila) {
-            p.save();
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor(0x00, 0x80, 0x00));
-            p.drawEllipse(QRect(r.left() + 4, r.center().y() - 4, 9, 9));
-            p.restore();
-            p.drawText(QRect(r.left() + 20, r.top(), r.width() - 20, r.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                       ListSelLugFP->item(fila)->text());
-        },
-        20));
+    // A list's rows with one of the list icons 2 pixels in and the text 20 pixels in.
+    auto conIcono = [](QListWidget* lista, int icono, int alto) {
+        lista->setItemDelegate(new DibujoFilas(
+            lista,
+            [lista, icono](QPainter& p, const QRect& r, int fila) {
+                p.drawImage(r.topLeft() + QPoint(2, 0), dibujos::IconosListas().value(icono));
+                p.drawText(r.adjusted(20, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, lista->item(fila)->text());
+            },
+            alto));
+    };
+    conIcono(ListSelLugFP, 5, 20);  // provinces and towns
+    conIcono(ListTitFP, 3, 22);     // titles
+    // The detail views and the report: "-" headings with icon 3, the lines that
+    // begin with a blank in the settings' colour.
+    Listsel->setItemDelegate(new DibujoFilas(Listsel, [this](QPainter& p, const QRect& r, int fila) {
+        DibujarLineaDetalle(p, r, Listsel->item(fila)->text(), dibujos::IconosListas().value(3), 1,
+                            ColorWin(Enlace::actual().ColorListaSel));
+    }));
     new RatonEnFilas(ListPreFam, [this](int f) { ListPreFamMouseUp(f); });
     new ClicEnFila(ListSelLugFP, [this](int f) { ListSelLugFPClick(f); });
     ListSelLugFP->setCursor(Qt::PointingHandCursor);
@@ -258,9 +259,9 @@ void TFIniPro::Restilizar() {
                        },
                        {degradeMapa2, mapa});
     Labeltitulo->setFont(Letra(e.FuenteGeneral, 9, true));
-    ColorLetra(Labeltitulo, ColorWin(0x800000));
+    ColorLetra(Labeltitulo, ColorWin(0x000080));
     LabelFPIp1->setFont(Letra(e.FuenteGeneral, 22));
-    ColorLetra(LabelFPIp1, ColorWin(0x000080));
+    ColorLetra(LabelFPIp1, ColorWin(0x800000));
     LabelAno->setFont(Letra(e.FuenteGeneral, 22));
     ColorLetra(LabelAno, ColorWin(e.ColorEtiquetas));
     for (QLabel* l : {PanelSelTit0, PanelSelTit, PanelCarSel}) {

@@ -32,6 +32,8 @@ void CargarDatosIniPro(Enlace& e) {
     e.CargarTabla(e.RutaIdioma("fpba"), e.TablaFPBA, e.NumFPBA, e.AnchoLineaFP);
     e.CargarAsignaturas(e.RutaIdioma("asignaba"), e.AsignaBA, e.NumFPBA);
     e.CargarTabla(e.RutaDatos("lu2"), e.TablaLu2BA, e.NumLu2BA, e.AnchoLinea);
+    // The zone marks of the higher level are no part of a basic-level place.
+    BorrarMarcasZona(e.TablaLu2BA, e.NumLu2BA);
 }
 
 GruposBasico LeerGruposBasico(Enlace& e, const QString& ruta) {

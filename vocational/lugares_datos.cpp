@@ -248,19 +248,18 @@ std::vector<Pueblo> PueblosDe(const Enlace& e, const NivelLugares& nivel, int fi
     const TablaLineas* tabla = TablaLocalidades(e, nivel, fichero, cuenta);
     if (!tabla) return r;
     QString anterior;
-    int lineaAnterior = -1;
     for (int l : lineas) {
         if (l < 1 || l > cuenta) continue;
         const QString nombre = Localidad(*tabla, l).mid(1, largos ? 35 : 17);
-        // A town is a run of consecutive lines with the same name.
-        const bool nuevo = r.empty() || nombre != anterior || l != lineaAnterior + 1;
+        // A town is a run of kept lines with the same name: a line left out
+        // between two of them (it teaches nothing of the level) does not cut it.
+        const bool nuevo = r.empty() || nombre != anterior;
         if (nuevo && static_cast<int>(r.size()) >= kMaxLocalidadesProvincia) {
             if (cortado) *cortado = true;
             break;
         }
         if (nuevo) r.push_back({QuitarBlancosFinales(nombre), l});
         anterior = nombre;
-        lineaAnterior = l;
     }
     return r;
 }

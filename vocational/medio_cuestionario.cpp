@@ -123,12 +123,13 @@ void TForm3::CrearCuestionario(QWidget* c) {
     }
     ListGM2->setSpacing(2);
 
-    // The areas with their icons, or the result titles with the bullet.
+    // The areas with their icons, or the result titles with the list icon of the
+    // degrees window's lists.
     ListGM->setItemDelegate(new DibujoFilas(ListGM, [this](QPainter& p, const QRect& r, int fila) {
         if (fila < 0 || fila >= ListGM->count()) return;
         const QString texto = ListGM->item(fila)->text();
         if (FilasDeTitulos) {
-            p.drawImage(r.left() + 2, r.top() + 2, VinetaLista());
+            p.drawImage(r.left() + 2, r.top() + 2, dibujos::IconosListas().value(3));
             p.drawText(QRect(r.left() + 20, r.top(), r.width() - 20, r.height()), Qt::AlignLeft | Qt::AlignVCenter, texto);
             return;
         }
@@ -144,7 +145,7 @@ void TForm3::CrearCuestionario(QWidget* c) {
     }));
     ListPeque->setItemDelegate(new DibujoFilas(ListPeque, [this](QPainter& p, const QRect& r, int fila) {
         if (fila < 0 || fila >= ListPeque->count()) return;
-        p.drawImage(r.left() + 2, r.top() + 2, VinetaLista());
+        p.drawImage(r.left() + 2, r.top() + 2, dibujos::IconosListas().value(3));
         p.drawText(QRect(r.left() + 20, r.top(), r.width() - 20, r.height()), Qt::AlignLeft | Qt::AlignVCenter,
                    ListPeque->item(fila)->text());
     }));

@@ -52,13 +52,20 @@ void AnadirCabecera(Enlace& e, int& contador, const QString& titulo, int negrita
     Negrita(e, negrita, contador);
 }
 
+// Character 45 of line i made a blank; the character it held is returned.
+QChar QuitarMarca(TablaLineas& t, int i) {
+    QString l = t[i];
+    if (l.size() < 45) l = l.leftJustified(45, QLatin1Char(' '));
+    const QChar marca = l[44];
+    l[44] = QLatin1Char(' ');
+    t.poner(i, l);
+    return marca;
+}
+
 void MarcarCodigos(TablaLineas& t, int desde, int hasta, TablaTexto<1, 1100, 2>& codigos) {
     for (int i = desde; i <= hasta; ++i) {
-        QString l = t[i];
-        if (l.size() < 45) l = l.leftJustified(45, QLatin1Char(' '));
-        codigos.poner(i, QString(l[0]) + l[44]);
-        l[44] = QLatin1Char(' ');
-        t.poner(i, l);
+        const QChar primera = t[i].isEmpty() ? QLatin1Char(' ') : t[i][0];
+        codigos.poner(i, QString(primera) + QuitarMarca(t, i));
     }
 }
 
@@ -68,6 +75,14 @@ int PrimeraQueEmpieza(const TablaLineas& t, int n, QChar c) {
     return 0;
 }
 }  // namespace
+
+void BorrarMarcasZona(TablaLineas& lu2, int n2) {
+    n2 = std::clamp(n2, 0, static_cast<int>(TablaLineas::hasta));
+    const int a = PrimeraQueEmpieza(lu2, n2, QLatin1Char('8'));
+    const int d = PrimeraQueEmpieza(lu2, n2, QLatin1Char('D'));
+    if (a == 0 || d == 0) return;
+    for (int i = a; i < d; ++i) QuitarMarca(lu2, i);
+}
 
 NivelFP DatosNivel(const Enlace& e, Nivel nivel) {
     if (nivel == Nivel::Medio)

@@ -126,3 +126,8 @@ std::array<bool, 20> EstrellasTitulo(const Enlace& e, const LugaresNivel& lugare
 void EditarLocalidades(TablaLineas& lu4, int n4, TablaTexto<1, 1100, 2>& codigos4, TablaLineas& lu2, int n2,
                        TablaTexto<1, 1100, 2>& codigos2);
 
+// The zone marks of a copy of lu2 left out: in the lines from the first "8" line
+// to the line before the first "D" line, character 45 becomes a blank. Without
+// either line nothing changes.
+void BorrarMarcasZona(TablaLineas& lu2, int n2);
+

@@ -7,6 +7,7 @@
 
 #include "vocational/inipro_datos.h"
 #include "vocational/inipro_lugares_datos.h"
+#include "vocational/nivelfp_datos.h"
 
 using pruebas_nivel::ConNivel;
 
@@ -260,4 +261,72 @@ TEST_F(BasicoLugares, LasCapacidadesCortanYLoDicen) {
     EXPECT_EQ(t.lineas, 1500);
     EXPECT_EQ(e.ListaImpresion[1500], TextoCortado());
     EXPECT_EQ(e.NumLineasImpresion, 1500);
+}
+
+TEST_F(BasicoLugares, UnPuebloCortadoPorUnaLineaSinTitulosEsUnaSolaEntrada) {
+    // Santander's second centre teaches no basic-level title: it is left out,
+    // and Santander's other two centres still make one town.
+    Lu(e.TablaLu1, e.NumLu1, {QStringLiteral("4Santander        IES Peñacastillo"),
+                              QStringLiteral("4Santander        IES Santa Clara"),
+                              QStringLiteral("4Santander        IES Alberto Pico"),
+                              QStringLiteral("4Torrelavega      IES Besaya")});
+    Titulos(1, 1, {2});
+    Titulos(1, 2, {});
+    Titulos(1, 3, {5});
+    Titulos(1, 4, {2});
+    LugaresBasico l;
+    l.ElegirRegion(e, 6);
+    ASSERT_TRUE(l.ElegirProvincia(e, 1));
+    EXPECT_EQ(Nombres(l.Pueblos()), (QStringList{QStringLiteral("Santander"), QStringLiteral("Torrelavega")}));
+    EXPECT_EQ(l.Pueblos()[0].linea, 1);
+    EXPECT_EQ(l.Pueblos()[1].linea, 4);
+    // Santander's grid lists both of its teaching centres.
+    ASSERT_TRUE(l.ElegirPueblo(e, 1));
+    EXPECT_EQ(l.Listado().destino, 0);
+    const QStringList filas = Textos(l.Listado());
+    EXPECT_TRUE(filas.contains(QStringLiteral("-Santander        IES Peñacastillo")));
+    EXPECT_TRUE(filas.contains(QStringLiteral("-Santander        IES Alberto Pico")));
+    EXPECT_FALSE(filas.contains(QStringLiteral("-Santander        IES Santa Clara")));
+    ASSERT_TRUE(l.ElegirPueblo(e, 2));
+    EXPECT_EQ(l.Listado().filas[static_cast<std::size_t>(l.Listado().destino)].texto.trimmed(),
+              QStringLiteral("-Torrelavega      IES Besaya"));
+}
+
+TEST(MarcasZona, SeBorranDeLaPrimeraLinea8HastaAntesDeLaPrimeraD) {
+    // Character 45 holds a mark on every line; the result keeps it only outside
+    // the lines from the first "8" to the one before the first "D".
+    struct Caso {
+        QStringList primeras;  // the first character of each line
+        QString conMarca;      // which lines keep their mark, one character a line
+    } casos[] = {
+        {{"J", "8", "H", "8", "D", "8"}, "J...D8"},
+        {{"8", "D"}, ".D"},
+        {{"D", "8", "J", "D"}, "D8JD"},  // the first "D" before the first "8": nothing
+        {{"J", "8", "8"}, "J88"},        // no "D": nothing changes
+        {{"J", "D", "K"}, "JDK"},        // no "8": nothing changes
+        {{"8", "8", "D", "D"}, "..DD"},
+    };
+    for (const Caso& c : casos) {
+        TablaLineas t;
+        const int n = static_cast<int>(c.primeras.size());
+        for (int i = 1; i <= n; ++i) {
+            const QString principio = c.primeras[i - 1] + QStringLiteral("Lugar %1").arg(i);
+            t.poner(i, RellenarLinea(RellenarLinea(principio, 44) + c.primeras[i - 1] + QStringLiteral("Público"), 60));
+        }
+        BorrarMarcasZona(t, n);
+        QString quedan;
+        for (int i = 1; i <= n; ++i) {
+            quedan += t[i][44] == QLatin1Char(' ') ? QLatin1Char('.') : t[i][44];
+            // Only character 45 changes.
+            EXPECT_EQ(t[i].mid(45).trimmed(), QStringLiteral("Público")) << i;
+            EXPECT_TRUE(t[i].startsWith(c.primeras[i - 1] + QStringLiteral("Lugar %1").arg(i))) << i;
+        }
+        EXPECT_EQ(quedan, c.conMarca) << c.primeras.join(QString()).toStdString();
+    }
+    // A count beyond the table stops at its end.
+    TablaLineas t;
+    t.poner(1, RellenarLinea(RellenarLinea(QStringLiteral("8Centro"), 44) + QStringLiteral("1"), 60));
+    t.poner(2, RellenarLinea(QStringLiteral("DDistrito"), 60));
+    BorrarMarcasZona(t, 5000);
+    EXPECT_EQ(t[1][44], QLatin1Char(' '));
 }

@@ -8,9 +8,11 @@
 // event at a point on screen.
 #include "comun/listas_prueba.h"
 #include "comun/pdf_prueba.h"
+#include "comun/pixeles_prueba.h"
 #include "comun/programa_prueba.h"
 #include "comun/raton.h"
 
+#include "core/dibujos_compartidos.h"
 #include "core/enlace.h"
 #include "core/mapa_de_regiones.h"
 #include "comun/rotulo_mapa_prueba.h"
@@ -18,6 +20,7 @@
 #include "core/principal.h"
 #include "core/ventanas.h"
 #include "platform/botondegradado.h"
+#include "platform/colorwin.h"
 #include "vocational/inipro.h"
 
 #include <QLabel>
@@ -357,4 +360,146 @@ TEST_F(BasicoMuestra, ElRotuloAmarilloDelMapaJuntoAlPuntero) {
     const QPoint mar = PuntoDeRegion(0);
     ASSERT_GT(mar.x(), 0);
     comun::RotuloAmarilloJunto(f.PanelMapa, f.mapa, mar, false);
+}
+
+namespace {
+
+const QColor kGranate = ColorWin(0x000080);
+const QColor kMarino = ColorWin(0x800000);
+
+// Whether row `fila` of a list shows the centre of `icono` placed at `sitio`
+// from the row's top left corner.
+bool IconoEnFila(QListWidget* l, int fila, const QImage& icono, QPoint sitio) {
+    const QRect r = l->visualItemRect(l->item(fila));
+    const QImage vista = pixeles::Vista(l->viewport(), QRect(r.topLeft() + sitio, icono.size()));
+    return pixeles::Cerca(vista.pixelColor(icono.width() / 2, icono.height() / 2),
+                          icono.pixelColor(icono.width() / 2, icono.height() / 2), 8);
+}
+
+}  // namespace
+
+TEST_F(BasicoMuestra, LosColoresYLosIconosDeLasListasComoSeVenEnPantalla) {
+    PorLaPuerta();
+    TFIniPro& f = F();
+    const QImage vineta = dibujos::IconosListas().value(3);
+    ASSERT_FALSE(vineta.isNull());
+    // The banner in navy, never in maroon.
+    ASSERT_TRUE(f.LabelFPIp1->isVisible());
+    const QImage banner = pixeles::Vista(f.LabelFPIp1);
+    EXPECT_GT(pixeles::Cuantos(banner, kMarino, 8), 20);
+    EXPECT_EQ(pixeles::Cuantos(banner, kGranate, 40), 0);
+
+    // The hint above the titles in maroon, never in navy.
+    ClicFila(f.ListSelFp, 0);
+    ClicFila(f.ListPreFam, static_cast<int>(Filas(f.ListPreFam).indexOf(QStringLiteral("Agraria"))));
+    ASSERT_TRUE(f.Labeltitulo->isVisible());
+    const QImage pista = pixeles::Vista(f.Labeltitulo);
+    EXPECT_GT(pixeles::Cuantos(pista, kGranate, 24), 3);
+    EXPECT_EQ(pixeles::Cuantos(pista, kMarino, 40), 0);
+
+    // Title rows 22 high, each with the list icon 2 pixels in.
+    ASSERT_GT(f.ListTitFP->count(), 1);
+    for (int i = 0; i < f.ListTitFP->count(); ++i) {
+        EXPECT_EQ(f.ListTitFP->visualItemRect(f.ListTitFP->item(i)).height(), 22) << i;
+        EXPECT_TRUE(IconoEnFila(f.ListTitFP, i, vineta, QPoint(2, 0))) << i;
+    }
+
+    // The professions view: its heading line begins with blanks, in the settings' colour.
+    ClicFila(f.ListTitFP, 0);
+    ClicEn(f.BotTra);
+    ASSERT_TRUE(f.Listsel->isVisible());
+    const int cabecera = static_cast<int>(Filas(f.Listsel).indexOf(QStringLiteral("  ") + E().Texto(199)));
+    ASSERT_GE(cabecera, 0);
+    const QColor sangria = ColorWin(E().ColorListaSel);
+    const QRect filaCabecera = f.Listsel->visualItemRect(f.Listsel->item(cabecera));
+    EXPECT_GT(pixeles::Cuantos(pixeles::Vista(f.Listsel->viewport(), filaCabecera), sangria, 24), 3);
+    for (int i = 0; i < f.Listsel->count(); ++i) {
+        const QString t = f.Listsel->item(i)->text();
+        if (t.isEmpty() || t.startsWith(QLatin1Char(' '))) continue;
+        // A line that does not begin with a blank keeps the list's own text colour.
+        EXPECT_EQ(pixeles::Cuantos(pixeles::Vista(f.Listsel->viewport(), f.Listsel->visualItemRect(f.Listsel->item(i))),
+                                   sangria, 24),
+                  0)
+            << t.toStdString();
+    }
+
+    // The requirements view: its "-" lines with the list icon at the row's left edge.
+    ClicEn(f.BotRequisitos);
+    int guiones = 0;
+    for (int i = 0; i < f.Listsel->count(); ++i) {
+        if (!f.Listsel->item(i)->text().startsWith(QLatin1Char('-'))) continue;
+        ++guiones;
+        f.Listsel->scrollToItem(f.Listsel->item(i));
+        EXPECT_TRUE(IconoEnFila(f.Listsel, i, vineta, QPoint(0, 0))) << i;
+    }
+    EXPECT_GT(guiones, 0) << Filas(f.Listsel).join(QLatin1Char('|')).toStdString();
+
+    // A region of several provinces that teaches the title: the province
+    // headings white on maroon, the places with the list icon.
+    int region = 0;
+    for (int r = 1; r <= 19 && !region; ++r) {
+        if (!f.EstrellasComunidad[static_cast<std::size_t>(r)] || PuntoDeRegion(r).x() < 0) continue;
+        ClicEn(f.mapa, PuntoDeRegion(r));
+        TerminarDeslizamiento();
+        if (ColumnaReja().size() > 1 && ColumnaReja()[0].startsWith(QLatin1Char('-'))) region = r;
+    }
+    ASSERT_GT(region, 0);
+    const QStringList reja = ColumnaReja();
+    f.reja->scrollToTop();
+    const QRect celdaCabecera = f.reja->visualItemRect(f.reja->item(0, 0));
+    const QImage cabeceraReja = pixeles::Vista(f.reja->viewport(), celdaCabecera);
+    EXPECT_GT(pixeles::Cuantos(cabeceraReja, kGranate, 4), cabeceraReja.width() * cabeceraReja.height() / 2);
+    EXPECT_GT(pixeles::Cuantos(cabeceraReja, Qt::white, 24), 3);
+    ASSERT_FALSE(reja[1].trimmed().isEmpty());
+    const QRect celdaLugar = f.reja->visualItemRect(f.reja->item(1, 0));
+    const QImage lugar = pixeles::Vista(f.reja->viewport(), QRect(celdaLugar.topLeft() + QPoint(0, 3), vineta.size()));
+    EXPECT_TRUE(pixeles::Cerca(lugar.pixelColor(8, 8), vineta.pixelColor(8, 8), 8));
+
+    // The report on the screen: its province headings ("- " first) with the list
+    // icon at the row's left edge.
+    dialogos.PonerSiguienteImpresion(false);
+    ClicEn(f.BotImprimir);
+    ASSERT_TRUE(f.Listsel->isVisible());
+    int provincia = -1;
+    for (int i = 0; i < f.Listsel->count() && provincia < 0; ++i)
+        if (f.Listsel->item(i)->text().startsWith(QLatin1Char('-'))) provincia = i;
+    ASSERT_GE(provincia, 0);
+    f.Listsel->scrollToItem(f.Listsel->item(provincia));
+    EXPECT_TRUE(IconoEnFila(f.Listsel, provincia, vineta, QPoint(0, 0)));
+
+    // The search by place: provinces with icon 5 of the list icons.
+    ClicEn(f.BotRetrocederFP);
+    ClicEn(f.BotLug);
+    ClicEn(f.mapa, PuntoDeRegion(region));
+    ASSERT_TRUE(f.ListSelLugFP->isVisible());
+    ASSERT_GT(f.ListSelLugFP->count(), 1);
+    for (int i = 0; i < f.ListSelLugFP->count(); ++i)
+        EXPECT_TRUE(IconoEnFila(f.ListSelLugFP, i, dibujos::IconosListas().value(5), QPoint(2, 0))) << i;
+}
+
+TEST_F(BasicoMuestra, LasMarcasDeZonaNoLleganALaRejaDeLosPueblos) {
+    // The sample's lu2 gives Madrid's zone lines a mark in character 45, which
+    // the basic level's own copy leaves out.
+    PorLaPuerta();
+    TFIniPro& f = F();
+    ClicEn(f.BotLug);
+    const QPoint madrid = PuntoDeRegion(13);
+    ASSERT_GT(madrid.x(), 0);
+    Clic(f.mapa, madrid);
+    ASSERT_TRUE(f.ListSelLugFP->isVisible());
+    const int capital = static_cast<int>(Filas(f.ListSelLugFP).indexOf(QStringLiteral("Madrid (capital)")));
+    ASSERT_GE(capital, 0) << Filas(f.ListSelLugFP).join(QStringLiteral(", ")).toStdString();
+    ClicFila(f.ListSelLugFP, capital);
+    ASSERT_GT(f.ListSelLugFP->count(), 0);
+    ClicFila(f.ListSelLugFP, 0);
+    TerminarDeslizamiento();
+    int cabeceras = 0;
+    for (const QString& t : ColumnaReja()) {
+        if (!t.startsWith(QLatin1Char('-'))) continue;
+        ++cabeceras;
+        // "-" and the line's characters 2 to 45: the last is the zone mark's column.
+        ASSERT_EQ(t.size(), 45) << t.toStdString();
+        EXPECT_EQ(t[44], QLatin1Char(' ')) << t.toStdString();
+    }
+    EXPECT_GT(cabeceras, 0);
 }

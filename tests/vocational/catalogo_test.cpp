@@ -5,13 +5,16 @@
 // Every click is a real mouse event at a point on screen.
 #include "comun/listas_prueba.h"
 #include "comun/pdf_prueba.h"
+#include "comun/pixeles_prueba.h"
 #include "comun/programa_prueba.h"
 #include "comun/raton.h"
 
+#include "core/dibujos_compartidos.h"
 #include "core/enlace.h"
 #include "core/principal.h"
 #include "core/ventanas.h"
 #include "platform/botondegradado.h"
+#include "platform/colorwin.h"
 #include "vocational/catU.h"
 
 #include <QFrame>
@@ -135,4 +138,62 @@ TEST_F(CatalogoMuestra, LasNotasNoAbrenNadaYLaCajaDeCierreVaAlPrincipal) {
     EXPECT_FALSE(f.isVisible());
     EXPECT_TRUE(Principal().isVisible());
     EXPECT_FALSE(ventanas().Ventana(IdVentana::Asistente)->isVisible());
+}
+
+TEST_F(CatalogoMuestra, ElPanelDeDetallesNoTapaImprimirYLosRotulosVanEnGranate) {
+    PorLaPuerta();
+    TFormCat& f = F();
+    // The list captions: white text on maroon, never on navy.
+    QList<QLabel*> rotulos(f.Label.begin(), f.Label.end());
+    rotulos << f.LabelFami;
+    for (QLabel* l : rotulos) {
+        ASSERT_TRUE(l->isVisible()) << l->objectName().toStdString();
+        const QImage vista = pixeles::Vista(l);
+        EXPECT_GT(pixeles::Cuantos(vista, ColorWin(0x000080), 4), vista.width() * vista.height() / 2)
+            << l->objectName().toStdString();
+        EXPECT_EQ(pixeles::Cuantos(vista, ColorWin(0x800000), 24), 0) << l->objectName().toStdString();
+        EXPECT_GT(pixeles::Cuantos(vista, Qt::white, 24), 3) << l->objectName().toStdString();
+    }
+
+    // The details of an entry of each list, wherever the panel stands, leave the
+    // print button to the pupil's click.
+    ClicFila(f.ListFam, Fila(f.ListFam, QStringLiteral("Informática y Comunicaciones")));
+    int impresiones = 0;
+    for (QListWidget* l : f.ListCat) {
+        ASSERT_GT(l->count(), 0) << l->objectName().toStdString();
+        ClicFila(l, 0);
+        ASSERT_TRUE(f.PanListSel->isVisible()) << l->objectName().toStdString();
+        EXPECT_FALSE(f.PanListSel->geometry().intersects(f.BotImprimir->geometry())) << l->objectName().toStdString();
+        dialogos.PonerSiguienteImpresion(false);
+        raton::ClicEnControl(f.BotImprimir);
+        EXPECT_EQ(dialogos.impresiones.size(), ++impresiones) << l->objectName().toStdString();
+        ClicEn(f.botcerrar);  // the panel may lie over the next list
+    }
+
+    // A basic-level title: its requirement lines ("-" first) with the list icon,
+    // the section's heading (two blanks first) in the settings' colour, the
+    // requirements' own heading (one blank) in the list's.
+    ClicFila(f.ListCat[3], 0);
+    ASSERT_TRUE(f.PanListSel->isVisible());
+    const QImage vineta = dibujos::IconosListas().value(3);
+    const QColor sangria = ColorWin(E().ColorListaSel);
+    int guiones = 0;
+    bool sangrada = false;
+    for (int i = 0; i < f.ListSel->count(); ++i) {
+        const QString t = f.ListSel->item(i)->text();
+        f.ListSel->scrollToItem(f.ListSel->item(i));
+        const QRect r = f.ListSel->visualItemRect(f.ListSel->item(i));
+        const QImage fila = pixeles::Vista(f.ListSel->viewport(), r);
+        if (t.startsWith(QLatin1Char('-'))) {
+            ++guiones;
+            EXPECT_TRUE(pixeles::Cerca(fila.pixelColor(8, 8), vineta.pixelColor(8, 8), 8)) << t.toStdString();
+        } else if (t.startsWith(QStringLiteral("  "))) {
+            sangrada = true;
+            EXPECT_GT(pixeles::Cuantos(fila, sangria, 24), 3) << t.toStdString();
+        } else if (!t.isEmpty()) {
+            EXPECT_EQ(pixeles::Cuantos(fila, sangria, 24), 0) << t.toStdString();
+        }
+    }
+    EXPECT_GT(guiones, 0) << Filas(f.ListSel).join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(sangrada) << Filas(f.ListSel).join(QLatin1Char('|')).toStdString();
 }

@@ -6,6 +6,7 @@
 #include "comun/carpeta_prueba.h"
 #include "comun/listas_prueba.h"
 #include "comun/pdf_prueba.h"
+#include "comun/pixeles_prueba.h"
 #include "comun/programa_prueba.h"
 #include "comun/raton.h"
 
@@ -14,6 +15,7 @@
 #include "core/principal.h"
 #include "core/ventanas.h"
 #include "platform/botondegradado.h"
+#include "platform/colorwin.h"
 #include "vocational/certifiU.h"
 
 #include <QApplication>
@@ -275,4 +277,80 @@ TEST_F(CertificadosFixtura, LaCajaDeCierreYEscVuelvenAlPrincipalAunDesdeElAsiste
     EXPECT_FALSE(f.isVisible());
     EXPECT_TRUE(ventanas().Ventana(IdVentana::Principal)->isVisible());
     EXPECT_TRUE(mensajes.textos.isEmpty()) << mensajes.textos.join(QStringLiteral(" | ")).toStdString();
+}
+
+namespace {
+
+// How many pixels of the area band show the title's colour.
+int TituloDeAreas(TCertifica& f) {
+    return pixeles::Cuantos(pixeles::Vista(f.PanelSelTit0), ColorWin(Enlace::actual().ColorTitulos), 24);
+}
+
+// The help typed to its end and the bands slid in, tick by tick, until the
+// certificates' band stops the slide.
+void AyudaYBandasHastaElFinal(TCertifica& f) {
+    for (int s = 0; s < 20 && f.TimerAyuda->isActive(); ++s) f.TimerAyudaTimer();
+    ASSERT_TRUE(f.TimerAyu->isActive());
+    for (int k = 0; k < 400 && f.TimerAyu->isActive(); ++k) f.TimerAyuTimer();
+}
+
+// The pointer from the background onto the first group: its certificates and
+// their band show. (A move to where the pointer already stands is no move.)
+void SobreElPrimerGrupo(TCertifica& f) {
+    raton::Mover(f.degradeMapa2, QPoint(1200, 60));
+    MoverFila(f.ListTitFP, 0);
+    ASSERT_TRUE(f.PanelSelTit2->isVisible());
+}
+
+}  // namespace
+
+TEST_F(CertificadosFixtura, ElTituloDeLasAreasVuelveTrasActivarseLaVentanaEnLosGrupos) {
+    TCertifica& f = C();
+    f.TimerAyuda->setInterval(3600000);
+    f.TimerAyu->setInterval(3600000);
+    PorElCartel();
+    for (int s = 0; s < 15; ++s) f.TimerAyudaTimer();
+    for (int k = 0; k < 200; ++k) f.TimerAyuTimer();
+    EXPECT_GT(TituloDeAreas(f), 3);
+
+    // The groups, then the window made active again (another window was).
+    ClicFila(f.ListSelFp, 0);
+    QWidget otra;
+    otra.setGeometry(10, 10, 50, 50);
+    otra.show();
+    otra.activateWindow();
+    QCoreApplication::processEvents();
+    f.TimerAyuda->stop();
+    f.activateWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(f.TimerAyuda->isActive(), 20000);  // the help starts anew
+    otra.hide();
+    SobreElPrimerGrupo(f);
+    AyudaYBandasHastaElFinal(f);
+    EXPECT_FALSE(f.TimerAyu->isActive());
+
+    // Back: the areas under their band's title.
+    ClicEn(f.BotRetrocederFP);
+    ASSERT_TRUE(f.PanelSelTit0->isVisible());
+    for (int k = 0; k < 200 && f.TimerAyu->isActive(); ++k) f.TimerAyuTimer();
+    EXPECT_LE(f.LabelTit1->x(), 30);
+    EXPECT_GT(TituloDeAreas(f), 3);
+}
+
+TEST_F(CertificadosFixtura, ElTituloDeLasAreasEntraTrasElegirUnAreaAntesDeQueEntrara) {
+    TCertifica& f = C();
+    f.TimerAyuda->setInterval(3600000);
+    f.TimerAyu->setInterval(3600000);
+    PorElCartel();
+    // An area chosen at once: the area title has not slid in yet.
+    ClicFila(f.ListSelFp, 0);
+    SobreElPrimerGrupo(f);
+    AyudaYBandasHastaElFinal(f);
+    EXPECT_FALSE(f.TimerAyu->isActive());
+    ClicEn(f.BotRetrocederFP);
+    ASSERT_TRUE(f.PanelSelTit0->isVisible());
+    // It slides in now.
+    ASSERT_TRUE(f.TimerAyu->isActive());
+    for (int k = 0; k < 200 && f.TimerAyu->isActive() && f.LabelTit1->x() > 30; ++k) f.TimerAyuTimer();
+    EXPECT_LE(f.LabelTit1->x(), 30);
+    EXPECT_GT(TituloDeAreas(f), 3);
 }

@@ -126,7 +126,8 @@ TEST_F(CuestionarioGM, LosEnunciadosVanPrimeroPorSuPrimeraAreaYLuegoPorLaSegunda
     } casos[] = {
         {{}, {}},
         {{1}, {1, 5, 2}},        // first areas 1, then the second area of statement 2
-        {{1, 2}, {1, 2, 5}},     // both areas chosen: offered once, among the first areas
+        {{1, 2}, {1, 2, 5, 2, 5}},  // both areas chosen: offered twice, by each area
+        {{2, 1}, {1, 2, 5, 2, 5}},  // the same in either order of the areas
         {{2}, {2, 5}},           // statement 5 through its second area
         {{0}, {3}},              // area 10 never matches a second digit 0
         {{4}, {}},               // an area with no statements

@@ -8,7 +8,9 @@
 #include "programa_fp.h"
 
 #include "comun/pdf_prueba.h"
+#include "comun/pixeles_prueba.h"
 
+#include "core/dibujos_compartidos.h"
 #include "core/principal.h"
 #include "guidance/itinerarios.h"
 #include "vocational/cuestionario_gm_datos.h"
@@ -399,3 +401,45 @@ TEST_F(CuestionarioGMMuestra, LaPuerta5TrasUnCuestionarioAbreElMenuSinNadaDeEl) 
 }
 
 }  // namespace
+
+TEST_F(CuestionarioGMMuestra, UnEnunciadoDeDosAreasElegidasSeOfreceDosVeces) {
+    AlCuestionario();
+    TForm3& f = GM();
+    // A statement of the sample with two areas.
+    int s = 0;
+    for (int k = 1; k <= E().NumCuesGM && !s; ++k)
+        if (E().AreaEnunciadoGM2[k] != 0 && E().AreaEnunciadoGM2[k] != E().AreaEnunciadoGM[k]) s = k;
+    ASSERT_GT(s, 0);
+    const QString texto = TextoEnunciadoGM(E(), s);
+    ClicFila(f.ListGM, FilaDeDigitoGM(E().AreaEnunciadoGM[s]) - 1);
+    ClicFila(f.ListGM, FilaDeDigitoGM(E().AreaEnunciadoGM2[s]) - 1);
+    ClicEn(f.BitFleGMde);
+    ASSERT_TRUE(f.ListGM2->isVisible());
+    // Once among its first area's statements, once among its second area's.
+    const QStringList filas = Filas(f.ListGM2);
+    EXPECT_EQ(filas.count(texto), 2) << texto.toStdString();
+    const int primera = static_cast<int>(filas.indexOf(texto));
+    const int segunda = static_cast<int>(filas.lastIndexOf(texto));
+    EXPECT_LT(primera, segunda);
+    // Each row is ticked on its own; either leads to the statement's titles.
+    ClicFila(f.ListGM2, segunda);
+    EXPECT_EQ(f.ListGM2->item(segunda)->checkState(), Qt::Checked);
+    EXPECT_EQ(f.ListGM2->item(primera)->checkState(), Qt::Unchecked);
+}
+
+TEST_F(CuestionarioGMMuestra, LosTitulosResultantesLlevanElIconoDeLasListas) {
+    AlCuestionario();
+    TForm3& f = GM();
+    HastaLosTitulos();
+    ASSERT_TRUE(f.ListGM->isVisible());
+    ASSERT_GT(f.ListGM->count(), 0);
+    const QImage icono = dibujos::IconosListas().value(3);
+    ASSERT_FALSE(icono.isNull());
+    // Each result title with the icon 2 pixels in from the row's left and top.
+    for (int i = 0; i < f.ListGM->count(); ++i) {
+        f.ListGM->scrollToItem(f.ListGM->item(i));
+        const QRect r = f.ListGM->visualItemRect(f.ListGM->item(i));
+        const QImage vista = pixeles::Vista(f.ListGM->viewport(), QRect(r.topLeft() + QPoint(2, 2), icono.size()));
+        EXPECT_TRUE(pixeles::Cerca(vista.pixelColor(8, 8), icono.pixelColor(8, 8), 8)) << i;
+    }
+}
