@@ -315,24 +315,37 @@ TEST(MuestraVeraz, EachPlaceTeachesBasicTitlesOfItsOwnFamilies) {
     EXPECT_GT(comprobados, 100);
 }
 
-// Every certificate's description starts with its code in the catalogue
-// (four letters and four digits), each code once.
-TEST(MuestraVeraz, EveryProfessionalCertificateHasItsCatalogueCode) {
+// A certificate's description starts with its code in the catalogue (four
+// letters and four digits, each code once) or, where the sample does not give it,
+// with its level; the certificates of the table carry the catalogue's codes.
+TEST(MuestraVeraz, CertificatesCarryTheirCatalogueCodes) {
     const QStringList nombres = Lineas(QStringLiteral("cas/certifica"));
     const QStringList datos = Lineas(QStringLiteral("cas/certificah"));
     ASSERT_EQ(nombres.size(), datos.size());
-    static const QRegularExpression codigo(QStringLiteral("^[A-Z]{4}[0-9]{4}\\. "));
+    static const QRegularExpression codigo(QStringLiteral("^[A-Z]{4}[0-9]{4}\\. Nivel [1-3]\\. "));
+    static const QRegularExpression sinCodigo(QStringLiteral("^Nivel [1-3]\\. "));
+    std::map<QString, QString> codigoDe;
     QSet<QString> vistos;
-    int certificados = 0;
     for (int i = 9; i < nombres.size(); ++i) {
         if (nombres[i].size() < 2 || nombres[i][1] == QLatin1Char('-')) continue;
-        ++certificados;
         const QString descripcion = datos[i].mid(7);
-        EXPECT_TRUE(codigo.match(descripcion).hasMatch()) << nombres[i].mid(1).toStdString();
+        const bool conCodigo = codigo.match(descripcion).hasMatch();
+        EXPECT_TRUE(conCodigo || sinCodigo.match(descripcion).hasMatch()) << nombres[i].mid(1).toStdString();
+        if (!conCodigo) continue;
         EXPECT_FALSE(vistos.contains(descripcion.left(8))) << descripcion.left(8).toStdString() << " twice";
         vistos.insert(descripcion.left(8));
+        codigoDe[nombres[i].mid(1)] = descripcion.left(8);
     }
-    EXPECT_GT(certificados, 100);
+    EXPECT_GT(vistos.size(), 90);
+    const struct {
+        const char* certificado;
+        const char* codigo;
+    } casos[] = {{"Elaboración de obras de forja artesanal", "ARTA0112"},
+                 {"Reproducción de moldes y piezas cerámicas artesanales", "ARTN0110"},
+                 {"Animación musical y visual en vivo y en directo", "IMSE0109"},
+                 {"Montaje y postproducción de audiovisuales", "IMSV0109"},
+                 {"Instalación de muebles", "MAMS0108"}};
+    for (const auto& c : casos) EXPECT_EQ(codigoDe[QString::fromUtf8(c.certificado)], QString::fromLatin1(c.codigo)) << c.certificado;
 }
 
 // ------------------------------------------------------------ school-system diagram
