@@ -4,13 +4,6 @@
 
 namespace direcciones {
 
-QUrl DocumentoDelSitio(const char* ruta, const QString& nombre) {
-    QUrl url(QString::fromLatin1(kSitioPrograma), QUrl::StrictMode);
-    const QString camino = QString::fromLatin1(ruta) + QString::fromUtf8(QUrl::toPercentEncoding(nombre));
-    url.setPath(camino, QUrl::StrictMode);
-    return url;
-}
-
 QUrl Pagina(const char* sitio, const char* ruta, const char* consulta) {
     QUrl url(QString::fromLatin1(sitio), QUrl::StrictMode);
     url.setPath(QString::fromLatin1(ruta), QUrl::StrictMode);
@@ -30,12 +23,31 @@ QUrl WebDeLugar(const QString& direccion) {
 }
 
 QUrl PaginaCertificados() { return Pagina(kSitioTodoFP, kRutaCertificados, nullptr); }
+QUrl PaginaUniversidades() { return QUrl(QString::fromLatin1(kPaginaUniversidades), QUrl::StrictMode); }
+QUrl PaginaBecas() { return QUrl(QString::fromLatin1(kPaginaBecas), QUrl::StrictMode); }
+QUrl PaginaEstadisticasUniversitarias() {
+    return QUrl(QString::fromLatin1(kPaginaEstadisticasUniversitarias), QUrl::StrictMode);
+}
+QUrl PaginaEstadisticasEducacion() { return Pagina(kSitioMinisterio, kRutaEstadisticasEducacion); }
 
-bool AbrirDocumentoOSitio(const QString& carpetaPdf, const QString& carpeta, const QString& nombre, const char* ruta) {
+QList<QUrl> DireccionesFijas() {
+    return {PaginaUniversidades(),
+            PaginaBecas(),
+            PaginaEstadisticasUniversitarias(),
+            PaginaEstadisticasEducacion(),
+            PaginaCertificados(),
+            QUrl(QString::fromLatin1(kRegistroTitulos), QUrl::StrictMode),
+            Pagina(kSitioMinisterio, kRutaDeportivas),
+            Pagina(kSitioCentros, kRutaBuscadorCentros),
+            Pagina(kSitioOrientacion, kRutaCursos),
+            Pagina(kSitioOrientacion, kRutaNoReglados)};
+}
+
+bool AbrirDocumentoOPagina(const QString& carpetaPdf, const QString& carpeta, const QString& nombre, const QUrl& pagina) {
     const QString local = carpeta + QLatin1Char('/') + nombre;
     if (plataforma::MotivoDocumentoRechazado(local, carpetaPdf).isEmpty() && plataforma::AbrirDocumento(local, carpetaPdf))
         return true;
-    return plataforma::AbrirDireccion(DocumentoDelSitio(ruta, nombre));
+    return plataforma::AbrirDireccion(pagina);
 }
 
 }  // namespace direcciones

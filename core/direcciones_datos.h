@@ -1,26 +1,22 @@
-// Every web address the program opens, in one place: the program's own web site
-// (one base address, the place to change it) and the public pages it links to.
-// Addresses are built here as QUrl, document names percent-encoded; the platform
-// layer opens them.
+// Every fixed web address the program opens, in one place: the public pages of the
+// education and university authorities and the outside guidance site it links to,
+// each page chosen for the role it serves. Addresses are built here as QUrl; the
+// platform layer opens them.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QUrl>
 
 namespace direcciones {
 
-// The program's web site. Change this line to move the documents the program
-// falls back on when a local copy cannot be opened.
-inline constexpr char kSitioPrograma[] = "https://www.varmeta.example";
-
-// Paths of the program's web site.
-inline constexpr char kRutaPonderacion[] = "/materiales/Ponderacion/";
-inline constexpr char kRutaEstadisticas[] = "/materiales/est/";
-// The site's pages on universities and on scholarships: one page script with the
-// page named in its query.
-inline constexpr char kRutaPaginasSitio[] = "/varmeta/index.php";
-inline constexpr char kConsultaUniversidad[] = "id=universidad";
-inline constexpr char kConsultaBecas[] = "id=becas";
+// The public pages of the education and university authorities that stand in for
+// the program's own pages: the universities, the scholarships, the university
+// statistics (where the weighting and statistics documents are published). A
+// document that cannot be opened locally opens the page of its subject.
+inline constexpr char kPaginaUniversidades[] = "https://www.universidades.gob.es/";
+inline constexpr char kPaginaBecas[] = "https://www.becaseducacion.gob.es/";
+inline constexpr char kPaginaEstadisticasUniversitarias[] = "https://estadisticas.universidades.gob.es/";
 
 // Public pages of the Ministry of Education: its register of universities,
 // centres and degrees (official qualifications), its page on sports studies and
@@ -49,9 +45,14 @@ inline constexpr char kRutaCertificados[] = "/que-estudiar/certificados-profesio
 // The page about professional certificates.
 QUrl PaginaCertificados();
 
-// The address of document `nombre` under `ruta` of the program's web site; the
-// name is percent-encoded (blanks, accents, "#", "?" ... cannot change the path).
-QUrl DocumentoDelSitio(const char* ruta, const QString& nombre);
+// The pages that stand in for the program's own pages, and the ministry's page of
+// education statistics (where its vocational-training studies are published).
+QUrl PaginaUniversidades();
+QUrl PaginaBecas();
+QUrl PaginaEstadisticasUniversitarias();
+QUrl PaginaEstadisticasEducacion();
+// Every fixed address the program opens (not those read from the data folder).
+QList<QUrl> DireccionesFijas();
 // A page of a site: its base address, a path and an optional query.
 QUrl Pagina(const char* sitio, const char* ruta, const char* consulta = nullptr);
 // A place's web page from its address in the data files (kPrefijoWebLugar put
@@ -62,8 +63,8 @@ QUrl WebDeLugar(const QString& direccion);
 
 // Opens the PDF document `nombre` of the folder `carpeta` (inside the data
 // folder's pdf tree `carpetaPdf`) with the desktop's viewer; when it is missing
-// there or the viewer fails, the same name under `ruta` of the program's web site,
-// without a message. True when something was opened.
-bool AbrirDocumentoOSitio(const QString& carpetaPdf, const QString& carpeta, const QString& nombre, const char* ruta);
+// there or the viewer fails, the public page `pagina` about its subject, without a
+// message. True when something was opened.
+bool AbrirDocumentoOPagina(const QString& carpetaPdf, const QString& carpeta, const QString& nombre, const QUrl& pagina);
 
 }  // namespace direcciones

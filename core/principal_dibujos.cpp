@@ -560,7 +560,7 @@ Glifo GlifoItinerario(int itinerario) {
                 p.drawArc(QRectF(18, 8, 8, 12), -60 * 16, 120 * 16);
                 p.drawArc(QRectF(19, 4, 10, 20), -55 * 16, 110 * 16);
             };
-        case 11:  // health sciences: a heart with a pulse line
+        case 12:  // health sciences: a heart with a pulse line
             return [](QPainter& p) {
                 Relleno(p);
                 QPainterPath corazon;
@@ -576,7 +576,7 @@ Glifo GlifoItinerario(int itinerario) {
                     p.drawPolyline(Poligono({{5, 15}, {10, 15}, {12, 11}, {15, 20}, {18, 13}, {20, 15}, {25, 15}}));
                 });
             };
-        case 12:  // experimental sciences and engineering: an atom
+        case 11:  // experimental sciences and engineering: an atom
             return [](QPainter& p) {
                 Hueco(p, 1.6);
                 for (int angulo : {0, 60, 120}) {

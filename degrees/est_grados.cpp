@@ -63,7 +63,6 @@ constexpr char kRendimiento[] = "Tasa_Rendimiento.pdf";
 constexpr char kBecas[] = "Becas.pdf";
 constexpr char kResumen[] = "ResumenInsercion.pdf";
 constexpr char kCompleto[] = "CompletoInsercion.pdf";
-constexpr char kDatosYCifras[] = "Universidad_Datosycifras.pdf";
 
 }  // namespace
 
@@ -336,8 +335,8 @@ void TFormEstGra::showEvent(QShowEvent* evento) {
 
 void TFormEstGra::AbrirEstadistica(const QString& nombre) {
     const Enlace& e = Enlace::actual();
-    direcciones::AbrirDocumentoOSitio(e.RutaDatos(QStringLiteral("pdf")), e.RutaDatos(QStringLiteral("pdf/est")), nombre,
-                                      direcciones::kRutaEstadisticas);
+    direcciones::AbrirDocumentoOPagina(e.RutaDatos(QStringLiteral("pdf")), e.RutaDatos(QStringLiteral("pdf/est")), nombre,
+                                       direcciones::PaginaEstadisticasUniversitarias());
 }
 
 void TFormEstGra::ButtonMas0Click() { AbrirEstadistica(QString::fromLatin1(kMatricula)); }
@@ -350,11 +349,11 @@ void TFormEstGra::ButtonMas31Click() { AbrirEstadistica(QString::fromLatin1(kRes
 void TFormEstGra::ButtonMas32Click() { AbrirEstadistica(QString::fromLatin1(kCompleto)); }
 
 void TFormEstGra::LabelWebClick() {
-    plataforma::AbrirDireccion(direcciones::DocumentoDelSitio(direcciones::kRutaEstadisticas, QString::fromLatin1(kDatosYCifras)));
+    plataforma::AbrirDireccion(direcciones::PaginaEstadisticasUniversitarias());
 }
 
 void TFormEstGra::LabelWeb2Click() {
-    plataforma::AbrirDireccion(direcciones::Pagina(direcciones::kSitioMinisterio, direcciones::kRutaEstadisticasEducacion));
+    plataforma::AbrirDireccion(direcciones::PaginaEstadisticasEducacion());
 }
 
 void TFormEstGra::TacharWeb(bool tachado) {

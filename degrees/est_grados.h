@@ -2,7 +2,7 @@
 // menu in its place: a bar chart of university enrolment by branch of knowledge,
 // a bar chart of the performance rate by branch, and the graduate employment
 // table with its summary text, each with buttons that open related documents (the
-// data folder's copy first, else the program's web site). A view is built once
+// data folder's copy first, else the university statistics portal). A view is built once
 // when it is chosen; painting only draws it. Back, the close box and Esc return
 // to the degrees window, and the window reopens on its last view.
 #pragma once

@@ -292,16 +292,14 @@ void TForm1::LabelMaster2MouseUp() {
     plataforma::AbrirDireccion(QUrl(QString::fromLatin1(direcciones::kRegistroTitulos), QUrl::StrictMode));
 }
 
-// --- the program's web pages ------------------------------------------------------
+// --- the pages on universities and scholarships ------------------------------------------------------
 
 void TForm1::botinfo2Click() {
-    plataforma::AbrirDireccion(
-        direcciones::Pagina(direcciones::kSitioPrograma, direcciones::kRutaPaginasSitio, direcciones::kConsultaUniversidad));
+    plataforma::AbrirDireccion(direcciones::PaginaUniversidades());
 }
 
 void TForm1::botinfo3Click() {
-    plataforma::AbrirDireccion(
-        direcciones::Pagina(direcciones::kSitioPrograma, direcciones::kRutaPaginasSitio, direcciones::kConsultaBecas));
+    plataforma::AbrirDireccion(direcciones::PaginaBecas());
 }
 
 // --- the pointer over the menu --------------------------------------------------------

@@ -196,9 +196,9 @@ void TForm6::ListUnisDblClick() {
     if (!item || !item->isSelected()) return;
     const QString nombre = item->text().trimmed();
     const QString carpetaPdf = Enlace::actual().CarpetaDatos + QStringLiteral("pdf");
-    // A document that is missing here or that the system cannot open is opened
-    // from the program's web site instead, without a message.
-    direcciones::AbrirDocumentoOSitio(carpetaPdf, carpetaPdf, nombre, direcciones::kRutaPonderacion);
+    // A document that is missing here or that the system cannot open gives way to
+    // the universities' public page, without a message.
+    direcciones::AbrirDocumentoOPagina(carpetaPdf, carpetaPdf, nombre, direcciones::PaginaUniversidades());
 }
 
 void TForm6::BotCerrar3Click() {

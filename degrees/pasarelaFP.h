@@ -2,7 +2,7 @@
 // degree sheet in one of its two views: the degrees with high cut-off marks for
 // one of three thresholds with the places of a clicked degree, and the weighting
 // documents of the data folder's "pdf" folder, opened in the system's viewer or,
-// when that fails, from the program's web site. Its close box only hides it.
+// when that fails, the universities' public page. Its close box only hides it.
 #pragma once
 
 #include "core/ventana_base.h"

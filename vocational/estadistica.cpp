@@ -287,10 +287,10 @@ void TEstadisticas::Timer1Timer() {
 
 void TEstadisticas::AbrirPdf(const QString& nombre) {
     const QString carpeta = Enlace::actual().CarpetaDatos + QStringLiteral("pdf");
-    const QString ruta = carpeta + QStringLiteral("/est/") + nombre;
-    // A document missing here, or one the system cannot open, comes from the web site.
-    if (plataforma::MotivoDocumentoRechazado(ruta, carpeta).isEmpty() && plataforma::AbrirDocumento(ruta, carpeta)) return;
-    plataforma::AbrirDireccion(direcciones::DocumentoDelSitio(direcciones::kRutaEstadisticas, nombre));
+    // A document missing here, or one the system cannot open, gives way to the
+    // ministry's statistics page, where its studies are published.
+    direcciones::AbrirDocumentoOPagina(carpeta, carpeta + QStringLiteral("/est"), nombre,
+                                       direcciones::PaginaEstadisticasEducacion());
 }
 
 void TEstadisticas::LabelInfo1Click() { AbrirPdf(QStringLiteral("SeguimientoTitulados_FP.pdf")); }

@@ -33,9 +33,6 @@ namespace {
 
 QString T(int n, int capacidad) { return CortarBytes(Enlace::actual().Texto(n), capacidad); }
 
-// The icon of each group row in the shared image list.
-constexpr int kIconosGrupo[9] = {1, 2, 37, 33, 8, 19, 0, 42, 10};
-
 // The place grid's first column: a heading ("-" first) in white on maroon, any
 // other row with the list icon before a text that is not blank.
 class DibujoRejaBasico : public QStyledItemDelegate {
@@ -173,7 +170,7 @@ void TFIniPro::FormCreate() {
     ListSelFp->setItemDelegate(new DibujoFilas(
         ListSelFp,
         [this](QPainter& p, const QRect& r, int fila) {
-            const int icono = fila >= 0 && fila < 9 ? kIconosGrupo[fila] : 1;
+            const int icono = IconoGrupoBasico(fila);
             if (icono < iconos_.size()) p.drawImage(QRect(r.left() + 2, r.top(), 26, 26), iconos_[icono]);
             p.drawText(QRect(r.left() + 50, r.top(), r.width() - 50, r.height()), Qt::AlignLeft | Qt::AlignVCenter,
                        ListSelFp->item(fila)->text());

@@ -36,6 +36,11 @@ void CargarDatosIniPro(Enlace& e) {
     BorrarMarcasZona(e.TablaLu2BA, e.NumLu2BA);
 }
 
+int IconoGrupoBasico(int fila) {
+    static constexpr int iconos[9] = {1, 2, 37, 33, 8, 19, 0, 42, 10};
+    return fila >= 0 && fila < 9 ? iconos[fila] : 1;
+}
+
 GruposBasico LeerGruposBasico(Enlace& e, const QString& ruta) {
     GruposBasico g;
     e.Protegido(ruta, [&] {

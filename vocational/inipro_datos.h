@@ -28,6 +28,10 @@ using GruposBasico = std::array<GrupoBasico, 9>;
 // family numbers 0..26, the name from column 7). A field that is not such a
 // number is a format error of `ruta` at its line; the group then has no family.
 GruposBasico LeerGruposBasico(Enlace& e, const QString& ruta);
+// The icon of row `fila` (0..8) of the group list in the main window's icon list:
+// fixed by row, so the groups of "familias" come in the order the icons depict
+// (row 8, the search by place, has its own). Any other row gets icon 1.
+int IconoGrupoBasico(int fila);
 
 // The lines of the family headings ("-" lines) of the basic-level list, in
 // order: entry k - 1 is the heading of family k. At most 26 are kept.

@@ -121,16 +121,13 @@ TEST(ListarPDFs, SmallAndCapitalExtensionsSortedFoldersSkipped) {
     EXPECT_TRUE(ListarPDFs(d.filePath(QStringLiteral("no hay"))).isEmpty());
 }
 
-TEST(Direcciones, DocumentNamesArePercentEncodedUnderTheSite) {
-    const QUrl u = direcciones::DocumentoDelSitio(direcciones::kRutaPonderacion, QStringLiteral("Almería #2?.pdf"));
+// The page a weighting document gives way to is a page of a host that exists: the
+// universities' public page, not a placeholder host.
+TEST(Direcciones, TheWeightingFallbackIsTheUniversitiesPublicPage) {
+    const QUrl u = direcciones::PaginaUniversidades();
     ASSERT_TRUE(u.isValid());
     EXPECT_EQ(u.scheme(), QStringLiteral("https"));
-    EXPECT_EQ(u.host(), QUrl(QString::fromLatin1(direcciones::kSitioPrograma)).host());
-    EXPECT_TRUE(u.query().isEmpty());
-    EXPECT_TRUE(u.fragment().isEmpty());
-    EXPECT_EQ(u.path(), QStringLiteral("/materiales/Ponderacion/Almería #2?.pdf"));
-    EXPECT_TRUE(u.toString(QUrl::FullyEncoded).endsWith(QStringLiteral("/materiales/Ponderacion/Almer%C3%ADa%20%232%3F.pdf")))
-        << u.toString(QUrl::FullyEncoded).toStdString();
+    EXPECT_TRUE(u.host().endsWith(QStringLiteral(".gob.es"))) << u.host().toStdString();
     EXPECT_TRUE(plataforma::DireccionWebValida(u));
 }
 
@@ -226,7 +223,7 @@ TEST_F(VentanaCortes, AThresholdListsItsDegreesAndAClickTheirPlaces) {
     EXPECT_FALSE(f->isVisible());
 }
 
-TEST_F(VentanaCortes, WeightingDocumentsOpenLocallyOrFromTheWebSite) {
+TEST_F(VentanaCortes, WeightingDocumentsOpenLocallyOrTheUniversitiesPage) {
     const QString pdf = e.CarpetaDatos + QStringLiteral("pdf");
     ASSERT_TRUE(QDir().mkpath(pdf + QStringLiteral("/est")));
     for (const char* n : {"Universidad de Granada.pdf", "Universidad de Oviedo.PDF"}) {
@@ -244,20 +241,19 @@ TEST_F(VentanaCortes, WeightingDocumentsOpenLocallyOrFromTheWebSite) {
     EXPECT_TRUE(abridor.abiertas[0].isLocalFile());
     EXPECT_TRUE(abridor.abiertas[0].toLocalFile().endsWith(QStringLiteral("/pdf/Universidad de Oviedo.PDF")));
 
-    // The viewer fails: the same document from the web site.
+    // The viewer fails: the universities' public page instead.
     abridor.resultado = false;
     Clic(f->ListUnis->viewport(), f->ListUnis->visualItemRect(f->ListUnis->item(0)).center(), true);
     ASSERT_EQ(abridor.abiertas.size(), 3);
-    EXPECT_EQ(abridor.abiertas[2],
-              direcciones::DocumentoDelSitio(direcciones::kRutaPonderacion, QStringLiteral("Universidad de Granada.pdf")));
+    EXPECT_EQ(abridor.abiertas[2], direcciones::PaginaUniversidades());
 
-    // A document gone since it was listed: the web site, without a message.
+    // A document gone since it was listed: the same page, without a message.
     abridor.resultado = true;
     ASSERT_TRUE(QFile::remove(pdf + QStringLiteral("/Universidad de Oviedo.PDF")));
     mensajes.textos.clear();
     Clic(f->ListUnis->viewport(), f->ListUnis->visualItemRect(f->ListUnis->item(1)).center(), true);
     ASSERT_EQ(abridor.abiertas.size(), 4);
-    EXPECT_EQ(abridor.abiertas[3].host(), QUrl(QString::fromLatin1(direcciones::kSitioPrograma)).host());
+    EXPECT_EQ(abridor.abiertas[3], direcciones::PaginaUniversidades());
     EXPECT_TRUE(mensajes.textos.isEmpty());
 
     // No selected item: nothing.

@@ -270,7 +270,7 @@ protected:
     QString carpeta;
 };
 
-TEST_F(VentanaEstadisticas, BothChartsOpenTheirDocumentsLocallyOrFromTheWebSite) {
+TEST_F(VentanaEstadisticas, BothChartsOpenTheirDocumentsLocallyOrTheirSubjectsPage) {
     Escribir(QStringLiteral("Matricula.pdf"), "%PDF-1.4\n%%EOF\n");
     QFile::remove(carpeta + QStringLiteral("Movilidad.pdf"));
     TFormEstGra& s = Abrir();
@@ -305,7 +305,7 @@ TEST_F(VentanaEstadisticas, BothChartsOpenTheirDocumentsLocallyOrFromTheWebSite)
     EXPECT_TRUE(abridor.abiertas[0].toLocalFile().endsWith(QStringLiteral("/pdf/est/Matricula.pdf")));
     ASSERT_EQ(raton::Clic(s.ButtonMas3), s.ButtonMas3);
     ASSERT_EQ(abridor.abiertas.size(), 2);
-    EXPECT_EQ(abridor.abiertas[1], direcciones::DocumentoDelSitio(direcciones::kRutaEstadisticas, QStringLiteral("Movilidad.pdf")));
+    EXPECT_EQ(abridor.abiertas[1], direcciones::PaginaEstadisticasUniversitarias());
 
     ASSERT_EQ(raton::Clic(s.ButtonDific), s.ButtonDific);
     EXPECT_TRUE(s.GraficoRendimiento);
@@ -317,7 +317,7 @@ TEST_F(VentanaEstadisticas, BothChartsOpenTheirDocumentsLocallyOrFromTheWebSite)
     // The two links.
     raton::Clic(s.LabelWeb);
     ASSERT_EQ(abridor.abiertas.size(), 3);
-    EXPECT_EQ(abridor.abiertas[2].path(), QStringLiteral("/materiales/est/Universidad_Datosycifras.pdf"));
+    EXPECT_EQ(abridor.abiertas[2], direcciones::PaginaEstadisticasUniversitarias());
     raton::Clic(s.LabelWeb2);
     ASSERT_EQ(abridor.abiertas.size(), 4);
     EXPECT_EQ(abridor.abiertas[3].path(), QStringLiteral("/servicios-al-ciudadano/estadisticas/ultimas.html"));

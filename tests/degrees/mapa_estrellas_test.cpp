@@ -150,16 +150,17 @@ protected:
 };
 
 TEST_F(MapaEstrellasDesdeLaFicha, WhereToStudyShowsTheStarsAndAClickMovesTheGridToTheRegion) {
-    // A degree of the sample taught in several regions.
+    // A degree of the sample taught in several regions, though not in all of them
+    // (the map then also has regions without its places).
     int grado = 0;
     for (int g = 1; g <= E().NumCarreran && !grado; ++g) {
         if (!EnSuRama(g)) continue;
         const VistaDonde v = ConstruirDondeEstudiar(E(), g);
         int n = 0;
         for (int r = 1; r <= 19; ++r) n += v.estrellas[static_cast<std::size_t>(r)] ? 1 : 0;
-        if (n >= 3) grado = g;
+        if (n >= 3 && n <= 15) grado = g;
     }
-    ASSERT_GT(grado, 0) << "the sample has no degree taught in three regions";
+    ASSERT_GT(grado, 0) << "the sample has no degree taught in three to fifteen regions";
     TForm1& f = Ficha(grado);
     TForm7& m = V<TForm7>(IdVentana::Estrellas);
     ASSERT_TRUE(m.isVisible());

@@ -286,12 +286,10 @@ TEST(MenuTextoMaster, AFileSavedAsUtf8IsReportedWithItsPathAndStillShown) {
 // --- web addresses ------------------------------------------------------------------------
 
 TEST(MenuDirecciones, ThePagesAreValidWebAddresses) {
-    const QUrl uni = direcciones::Pagina(direcciones::kSitioPrograma, direcciones::kRutaPaginasSitio,
-                                         direcciones::kConsultaUniversidad);
-    EXPECT_EQ(uni.toString(), QString::fromLatin1(direcciones::kSitioPrograma) + QStringLiteral("/varmeta/index.php?id=universidad"));
-    const QUrl becas =
-        direcciones::Pagina(direcciones::kSitioPrograma, direcciones::kRutaPaginasSitio, direcciones::kConsultaBecas);
-    EXPECT_EQ(becas.query(), QStringLiteral("id=becas"));
+    const QUrl uni = direcciones::PaginaUniversidades();
+    EXPECT_EQ(uni.toString(), QStringLiteral("https://www.universidades.gob.es/"));
+    const QUrl becas = direcciones::PaginaBecas();
+    EXPECT_EQ(becas.toString(), QStringLiteral("https://www.becaseducacion.gob.es/"));
     for (const QUrl& u : {uni, becas,
                           direcciones::Pagina(direcciones::kSitioMinisterio, direcciones::kRutaDeportivas),
                           direcciones::Pagina(direcciones::kSitioCentros, direcciones::kRutaBuscadorCentros),

@@ -255,10 +255,8 @@ TEST_F(MenuGrados, TheInformationSubMenuOpensThePagesAndTheStatistics) {
     ASSERT_EQ(raton::Clic(f.botinfo2), f.botinfo2);
     ASSERT_EQ(raton::Clic(f.botinfo3), f.botinfo3);
     ASSERT_EQ(abridor.abiertas.size(), 2);
-    EXPECT_EQ(abridor.abiertas[0].toString(),
-              QString::fromLatin1(direcciones::kSitioPrograma) + QStringLiteral("/varmeta/index.php?id=universidad"));
-    EXPECT_EQ(abridor.abiertas[1].toString(),
-              QString::fromLatin1(direcciones::kSitioPrograma) + QStringLiteral("/varmeta/index.php?id=becas"));
+    EXPECT_EQ(abridor.abiertas[0], direcciones::PaginaUniversidades());
+    EXPECT_EQ(abridor.abiertas[1], direcciones::PaginaBecas());
 
     // The pointer over the universities entry closes the sub-menu; over the
     // sub-menu's own background it opens it again; over the background it closes.

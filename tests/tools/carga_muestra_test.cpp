@@ -3,6 +3,7 @@
 // single message and that its files agree with each other.
 #include "core/enlace.h"
 #include "degrees/grados_datos.h"
+#include "degrees/navegador_datos.h"
 #include "guidance/formconsejo_datos.h"
 #include "guidance/itinerarios_datos.h"
 #include "platform/mensajes.h"
@@ -221,6 +222,27 @@ TEST_F(MuestraCargada, MapsStarsAndDistricts) {
     for (int z = 1; z <= 28; ++z) EXPECT_GE(e->MiembrosZona[z][0], 1) << "zone " << z;
     EXPECT_EQ(e->NumComunida > 19, true);
     EXPECT_EQ(e->NumComuint, 19);
+}
+
+// By itinerary, itinerary 12's degrees are children of 11's node (12 has none of
+// its own): no degree may then stand twice under one node.
+TEST_F(MuestraCargada, TheTreeByItineraryListsEachDegreeOnceUnderItsNode) {
+    const std::vector<NodoArbol> arbol = ArbolPorItinerario(*e);
+    ASSERT_FALSE(arbol.empty());
+    QString nodo;
+    std::set<int> vistos;
+    int nodos = 0;
+    for (const NodoArbol& n : arbol) {
+        if (n.nivel == 0) {
+            nodo = n.texto;
+            vistos.clear();
+            ++nodos;
+            continue;
+        }
+        EXPECT_TRUE(vistos.insert(n.item).second)
+            << e->TablaCarreran[n.item].trimmed().toStdString() << " twice under " << nodo.toStdString();
+    }
+    EXPECT_EQ(nodos, 11);
 }
 
 }  // namespace

@@ -59,10 +59,10 @@ TEST(CursosMuestra, LasFamiliasSonLasLineasDeFamilias) {
     };
     const Caso casos[] = {
         {"Ciberseguridad TI", "Informática y Comunicaciones"},
-        {"Fabricación aditiva", "Fabricación Mecánica"},
+        {"Fabricación inteligente", "Fabricación Mecánica"},
         {"Panadería y bollería", "Industrias Alimentarias"},
         {"Cultivos celulares", "Química"},
-        {"Modelado BIM", "Edificación y Obra Civil"},
+        {"Audiodescripción", "Imagen y Sonido"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.curso);

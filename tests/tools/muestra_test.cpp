@@ -5,7 +5,7 @@
 // Its documents: a real PDF titled with its university for every public
 // university of the weighting list, named ".pdf" and ".PDF", listed without the
 // "est" sub-folder; the employment table in its fixed columns with degrees of
-// "carreran"; its summary; and the statistics documents, one left out on purpose.
+// "carreran"; its summary; and every statistics document.
 #include "degrees/est_grados_datos.h"
 #include "degrees/pasarelaFP_datos.h"
 #include "tools/paleta.h"
@@ -674,17 +674,12 @@ TEST(DocumentosMuestra, TheEmploymentTableInItsFixedColumnsWithDegreesOfTheList)
     EXPECT_GE(resumen.filter(QStringLiteral("Explicaciones")).size() + resumen.filter(QStringLiteral("explicaciones")).size(), 2);
 }
 
-TEST(DocumentosMuestra, TheStatisticsDocumentsButOneForTheWebFallback) {
+TEST(DocumentosMuestra, EveryStatisticsDocumentIsThere) {
     const QString est = kCarpeta + QStringLiteral("/pdf/est/");
-    int faltan = 0;
     for (const char* n : {"Matricula.pdf", "PreciosMatricula.pdf", "NotaMedia.pdf", "Movilidad.pdf",
-                          "Tasa_Rendimiento.pdf", "Becas.pdf", "ResumenInsercion.pdf", "CompletoInsercion.pdf"}) {
-        const QByteArray d = Leer(est + QString::fromLatin1(n));
-        if (d.isEmpty()) ++faltan;
-        else EXPECT_TRUE(d.startsWith("%PDF-")) << n;
-    }
-    EXPECT_EQ(faltan, 1);
-    EXPECT_FALSE(QFile::exists(est + QStringLiteral("Movilidad.pdf")));
+                          "Tasa_Rendimiento.pdf", "Becas.pdf", "ResumenInsercion.pdf", "CompletoInsercion.pdf",
+                          "SeguimientoTitulados_FP.pdf", "InsercionLaboralTitulados_FP.pdf"})
+        EXPECT_TRUE(Leer(est + QString::fromLatin1(n)).startsWith("%PDF-")) << n;
 }
 
 }  // namespace

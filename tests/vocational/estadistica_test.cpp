@@ -5,6 +5,7 @@
 #include "fixtura_nivel.h"
 #include "programa_fp.h"
 
+#include "core/direcciones_datos.h"
 #include "vocational/estadistica.h"
 #include "vocational/estadistica_datos.h"
 
@@ -181,7 +182,7 @@ TEST_F(VentanaEstadistica, LosTresBotonesAbrenSusVistasYAtrasVuelve) {
     EXPECT_TRUE(mensajes.textos.isEmpty()) << mensajes.textos.join(" | ").toStdString();
     ClicEn(s.ButtonRetroEsta);
 
-    // Titles and jobs: two lists and two documents, one of them on the web site.
+    // Titles and jobs: two lists and two documents, both in the data folder.
     ClicEn(f.MenuFPTitEst);
     ClicEn(f.ButtonEstad3);
     ASSERT_TRUE(s.PanelEst2->isVisible());
@@ -192,13 +193,17 @@ TEST_F(VentanaEstadistica, LosTresBotonesAbrenSusVistasYAtrasVuelve) {
     ClicEn(s.LabelInfo1);
     ClicEn(s.LabelInfo2);
     ASSERT_EQ(abridor.abiertas.size(), 2);
-    // The local document, then the missing one from the program's web site.
     EXPECT_TRUE(abridor.abiertas[0].isLocalFile());
     EXPECT_TRUE(abridor.abiertas[0].toLocalFile().endsWith(QStringLiteral("pdf/est/SeguimientoTitulados_FP.pdf")))
         << abridor.abiertas[0].toString().toStdString();
-    EXPECT_EQ(abridor.abiertas[1].scheme(), QStringLiteral("https"));
-    EXPECT_TRUE(abridor.abiertas[1].path().endsWith(QStringLiteral("/materiales/est/InsercionLaboralTitulados_FP.pdf")))
+    EXPECT_TRUE(abridor.abiertas[1].isLocalFile());
+    EXPECT_TRUE(abridor.abiertas[1].toLocalFile().endsWith(QStringLiteral("pdf/est/InsercionLaboralTitulados_FP.pdf")))
         << abridor.abiertas[1].toString().toStdString();
+    // A document gone from the folder gives way to the ministry's statistics page.
+    ASSERT_TRUE(QFile::remove(E().CarpetaDatos + QStringLiteral("pdf/est/InsercionLaboralTitulados_FP.pdf")));
+    ClicEn(s.LabelInfo2);
+    ASSERT_EQ(abridor.abiertas.size(), 3);
+    EXPECT_EQ(abridor.abiertas[2], direcciones::PaginaEstadisticasEducacion());
     ClicEn(s.ButtonRetroEsta);
     EXPECT_TRUE(f.isVisible());
 }

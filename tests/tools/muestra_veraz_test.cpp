@@ -1,0 +1,372 @@
+// What the generated sample folder tells a pupil agrees with what the program
+// does with it: the itineraries it treats by number (one without higher-level
+// titles and with four extra texts, one filed under it in the degree tree, one
+// with titles only), the Castilian degree list the alphabetical view shows in
+// file order, the documents and pages the buttons open, each specialisation
+// course's own page, the basic-level groups drawn with fixed icons, the titles
+// each place teaches, the certificates' catalogue codes and the school-system
+// explanations. The built folder is read as the program reads it (Latin-1, CR LF).
+#include "core/direcciones_datos.h"
+#include "core/principal_datos.h"
+#include "degrees/busqueda_datos.h"
+#include "guidance/formlomce_datos.h"
+#include "vocational/inipro_datos.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <vector>
+
+namespace {
+
+const QString kCarpeta = QStringLiteral(VARMETA_MUESTRA);
+const char* const kIdiomas[] = {"cas", "catVal", "galego", "euskera"};
+
+// The lines of a generated text file (Latin-1, CR LF), without their ends.
+QStringList Lineas(const QString& relativa) {
+    QFile f(QDir(kCarpeta).filePath(relativa));
+    if (!f.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "cannot read " << relativa.toStdString();
+        return {};
+    }
+    QStringList r;
+    for (const QByteArray& l : f.readAll().split('\n')) r << QString::fromLatin1(l.endsWith('\r') ? l.chopped(1) : l);
+    if (!r.isEmpty() && r.last().isEmpty()) r.removeLast();
+    return r;
+}
+
+// The ";"-separated integers of a line (a field that is not a number reads 0).
+std::vector<int> Enteros(const QString& linea) {
+    std::vector<int> r;
+    for (const QString& c : linea.split(QLatin1Char(';'))) r.push_back(c.trimmed().toInt());
+    return r;
+}
+
+// ------------------------------------------------------------------ itineraries
+
+// The higher-level titles' records name itineraries in columns 1-4; the results
+// panel lists no title for 11 and 12, and 13 is the one that lists titles only.
+TEST(MuestraVeraz, NoHigherLevelTitleBelongsToTheItinerariesThatListNoneAndSomeToThirteen) {
+    const QStringList fp = Lineas(QStringLiteral("cas/fp"));
+    const QStringList dat = Lineas(QStringLiteral("datfpsphp"));
+    ASSERT_EQ(dat.size(), fp.size());
+    int delTrece = 0;
+    for (int i = 0; i < dat.size(); ++i) {
+        const std::vector<int> c = Enteros(dat[i]);
+        ASSERT_GE(c.size(), 4u) << "datfpsphp line " << i + 1;
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_NE(c[k], 11) << fp[i].toStdString();
+            EXPECT_NE(c[k], 12) << fp[i].toStdString();
+            if (c[k] == 13) ++delTrece;
+        }
+    }
+    EXPECT_GT(delTrece, 0);
+}
+
+// The degrees' two itineraries: 13 lists no degree, 11 and 12 both have degrees.
+TEST(MuestraVeraz, DegreesBelongToTwelveItinerariesAndBothScienceOnesHaveDegrees) {
+    const QStringList dat = Lineas(QStringLiteral("datgradosphp"));
+    ASSERT_FALSE(dat.isEmpty());
+    std::set<int> usados;
+    for (int i = 0; i < dat.size(); ++i) {
+        const std::vector<int> c = Enteros(dat[i]);
+        ASSERT_GE(c.size(), 4u);
+        for (int k : {2, 3}) {
+            EXPECT_GE(c[k], 1) << "datgradosphp line " << i + 1;
+            EXPECT_LE(c[k], 12) << "datgradosphp line " << i + 1;
+            usados.insert(c[k]);
+        }
+    }
+    EXPECT_TRUE(usados.count(11) && usados.count(12));
+}
+
+// ------------------------------------------------------------ alphabetical order
+
+// The alphabetical view keeps the Castilian lines in file order, so the file is
+// in alphabetical order: accents and capitals do not count.
+TEST(MuestraVeraz, TheCastilianDegreeListIsInAlphabeticalOrder) {
+    const QStringList grados = Lineas(QStringLiteral("cas/carreran"));
+    ASSERT_GE(grados.size(), 16);
+    for (int i = 1; i < grados.size(); ++i) {
+        const QString a = QuitarAcentos(grados[i - 1].trimmed()).toLower();
+        const QString b = QuitarAcentos(grados[i].trimmed()).toLower();
+        EXPECT_LE(a.compare(b), 0) << grados[i - 1].trimmed().toStdString() << " before "
+                                   << grados[i].trimmed().toStdString();
+    }
+}
+
+// ------------------------------------------------------------------ documents
+
+QString TextoPdf(const QString& ruta) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {ruta, QStringLiteral("-")});
+    if (!p.waitForFinished(10000) || p.exitCode() != 0) return QString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Every document a statistics button opens is in the folder, a real PDF whose
+// text is about what its button says.
+TEST(MuestraVeraz, EveryDocumentAButtonNamesIsARealDocumentAboutIt) {
+    struct Caso {
+        const char* nombre;
+        const char* tema;
+    };
+    const Caso casos[] = {
+        {"Matricula.pdf", "matriculados"},          {"PreciosMatricula.pdf", "Precios de matrícula"},
+        {"NotaMedia.pdf", "nota de admisión"},      {"Movilidad.pdf", "Erasmus"},
+        {"Tasa_Rendimiento.pdf", "rendimiento"},    {"Becas.pdf", "Becas"},
+        {"ResumenInsercion.pdf", "Inserción laboral"}, {"CompletoInsercion.pdf", "Inserción laboral"},
+        {"SeguimientoTitulados_FP.pdf", "titulados de Formación Profesional"},
+        {"InsercionLaboralTitulados_FP.pdf", "Inserción laboral de los titulados de Formación Profesional"},
+    };
+    const bool conTexto = !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const QString ruta = kCarpeta + QStringLiteral("/pdf/est/") + QString::fromLatin1(c.nombre);
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(f.read(5) == "%PDF-");
+        if (!conTexto) continue;
+        const QString texto = TextoPdf(ruta);
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(c.tema), Qt::CaseInsensitive)) << texto.left(200).toStdString();
+        EXPECT_FALSE(texto.contains(QStringLiteral("sitio del programa"))) << "it sends to a site that is not there";
+    }
+}
+
+// ------------------------------------------------------------------ addresses
+
+// A host that can never answer: the reserved and placeholder names.
+bool HostReservado(const QString& host) {
+    const QString h = host.toLower();
+    for (const char* sufijo : {".example", ".invalid", ".test", ".localhost"})
+        if (h.endsWith(QLatin1String(sufijo))) return true;
+    if (h == QLatin1String("localhost")) return true;
+    for (const char* nombre : {"example.com", "example.org", "example.net"})
+        if (h == QLatin1String(nombre) || h.endsWith(QLatin1Char('.') + QLatin1String(nombre))) return true;
+    return false;
+}
+
+TEST(MuestraVeraz, ReservedAndPlaceholderHostsAreRecognised) {
+    const struct {
+        const char* host;
+        bool reservado;
+    } casos[] = {{"www.varmeta.example", true}, {"example.com", true},       {"www.example.org", true},
+                 {"sitio.test", true},          {"localhost", true},         {"algo.invalid", true},
+                 {"www.boe.es", false},         {"www.todofp.es", false},    {"examples.com", false},
+                 {"www.universidades.gob.es", false}};
+    for (const auto& c : casos) EXPECT_EQ(HostReservado(QString::fromLatin1(c.host)), c.reservado) << c.host;
+}
+
+// Every address of the sample's text files (written whole or, in "lugar", as the
+// program completes it) and every fixed address of the program.
+std::vector<QUrl> DireccionesQueSeAbren() {
+    std::vector<QUrl> r;
+    for (const QUrl& u : direcciones::DireccionesFijas()) r.push_back(u);
+    static const QRegularExpression enlace(QStringLiteral("(https?://|www\\.)[^\\s\"'<>|]+"));
+    QDirIterator it(kCarpeta, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString ruta = it.next();
+        const QString suf = QFileInfo(ruta).suffix().toLower();
+        if (suf == QLatin1String("pdf") || suf == QLatin1String("bmp") || suf == QLatin1String("jpg")) continue;
+        const QString relativa = QDir(kCarpeta).relativeFilePath(ruta);
+        if (QSet<QString>{"clave25", "puntos3", "parte", "mapa", "mapac", "mapam"}.contains(relativa)) continue;
+        for (const QString& l : Lineas(relativa)) {
+            auto m = enlace.globalMatch(l);
+            while (m.hasNext()) {
+                QString d = m.next().captured(0);
+                if (d.startsWith(QLatin1String("www."))) d.prepend(QStringLiteral("http://"));
+                r.emplace_back(d);
+            }
+        }
+    }
+    for (const QString& l : Lineas(QStringLiteral("lugar"))) {
+        const QStringList partes = l.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (!partes.isEmpty() && partes.last().contains(QLatin1Char('.'))) {
+            const QUrl u = direcciones::WebDeLugar(partes.last());
+            if (u.isValid()) r.push_back(u);
+        }
+    }
+    return r;
+}
+
+TEST(MuestraVeraz, NoAddressTheProgramOrTheSampleOpensIsAPlaceholderHost) {
+    const std::vector<QUrl> todas = DireccionesQueSeAbren();
+    ASSERT_GT(todas.size(), 50u);
+    for (const QUrl& u : todas) {
+        EXPECT_TRUE(u.isValid()) << u.toString().toStdString();
+        EXPECT_FALSE(u.host().isEmpty()) << u.toString().toStdString();
+        EXPECT_FALSE(HostReservado(u.host())) << u.toString().toStdString();
+    }
+}
+
+// The pages of the degrees menu and of the statistics are each their own page.
+TEST(MuestraVeraz, TheUniversitiesScholarshipsAndStatisticsPagesAreDistinct) {
+    const std::set<QString> paginas = {direcciones::PaginaUniversidades().toString(),
+                                       direcciones::PaginaBecas().toString(),
+                                       direcciones::PaginaEstadisticasUniversitarias().toString(),
+                                       direcciones::PaginaEstadisticasEducacion().toString()};
+    EXPECT_EQ(paginas.size(), 4u);
+    for (const QString& p : paginas) EXPECT_TRUE(QUrl(p).host().endsWith(QStringLiteral(".gob.es"))) << p.toStdString();
+}
+
+// A click on a course opens that course's page: no two courses share one, and
+// none is a site's home page.
+TEST(MuestraVeraz, EachSpecialisationCourseOpensItsOwnPage) {
+    for (const char* idioma : kIdiomas) {
+        SCOPED_TRACE(idioma);
+        const QString ruta = kCarpeta + QLatin1Char('/') + QString::fromLatin1(idioma) + QStringLiteral("/cursespe");
+        LineasCursosEspe lineas;
+        CursosEspe cursos;
+        QString error;
+        ASSERT_TRUE(LeerCursosEspe(ruta, lineas, error)) << error.toStdString();
+        ASSERT_TRUE(PartirCursosEspe(ruta, lineas, cursos, error)) << error.toStdString();
+        std::map<QString, QString> vistas;
+        for (const CursoEspe& c : cursos.lista1 + cursos.lista2) {
+            const QUrl u(c.direccion, QUrl::StrictMode);
+            EXPECT_GT(u.path().size(), 1) << c.titulo.toStdString() << ": " << c.direccion.toStdString();
+            const auto [pos, nueva] = vistas.emplace(c.direccion, c.titulo);
+            EXPECT_TRUE(nueva) << c.titulo.toStdString() << " and " << pos->second.toStdString() << " share "
+                               << c.direccion.toStdString();
+        }
+    }
+}
+
+// ------------------------------------------------------------------ basic level
+
+// The group list draws a fixed icon per row: each group's icon is that of one of
+// its families, and the last row, the search by place, has no family.
+TEST(MuestraVeraz, TheBasicGroupsComeInTheOrderOfTheirIcons) {
+    const QStringList familias = Lineas(QStringLiteral("cas/familias"));
+    ASSERT_GE(familias.size(), 48);
+    for (int fila = 0; fila < 9; ++fila) {
+        const QString l = familias[39 + fila];
+        const std::set<int> suyas = {l.mid(0, 2).toInt(), l.mid(2, 2).toInt(), l.mid(4, 2).toInt()};
+        const int dibujada = FamiliaDeIcono(IconoGrupoBasico(fila));
+        if (fila == 8) {
+            EXPECT_EQ(l.mid(0, 2).toInt(), 0) << l.toStdString();
+            EXPECT_EQ(dibujada, 0);
+        } else {
+            EXPECT_TRUE(dibujada > 0 && suyas.count(dibujada))
+                << "row " << fila << " '" << l.mid(6).toStdString() << "' is drawn with the icon of family "
+                << dibujada;
+        }
+    }
+}
+
+// The family (the number of the "-" heading above it) of each line of a title list.
+std::map<int, int> FamiliaDeLinea(const QString& relativa) {
+    std::map<int, int> r;
+    int familia = 0;
+    const QStringList l = Lineas(relativa);
+    for (int i = 0; i < l.size(); ++i) {
+        if (l[i].startsWith(QLatin1Char('-'))) ++familia;
+        r[i + 1] = familia;
+    }
+    return r;
+}
+
+// The lines of a place file ("n;title lines..."), one per line of lu1..lu4.
+std::vector<std::vector<int>> TitulosPorLugar(const QString& relativa) {
+    std::vector<std::vector<int>> r;
+    for (const QString& l : Lineas(relativa)) {
+        std::vector<int> c = Enteros(l);
+        if (!c.empty()) c.erase(c.begin());
+        r.push_back(c);
+    }
+    return r;
+}
+
+// A centre that teaches basic-level titles teaches them in the families it also
+// teaches at the intermediate or higher level.
+TEST(MuestraVeraz, EachPlaceTeachesBasicTitlesOfItsOwnFamilies) {
+    const std::map<int, int> ba = FamiliaDeLinea(QStringLiteral("cas/fpba"));
+    const std::map<int, int> gm = FamiliaDeLinea(QStringLiteral("cas/fp2"));
+    const std::map<int, int> gs = FamiliaDeLinea(QStringLiteral("cas/fp"));
+    const auto b = TitulosPorLugar(QStringLiteral("datlugbasphp"));
+    const auto m = TitulosPorLugar(QStringLiteral("datluggmphp"));
+    const auto s = TitulosPorLugar(QStringLiteral("datluggsphp"));
+    QStringList lugares;
+    for (const char* f : {"lu1", "lu2", "lu3", "lu4"}) lugares << Lineas(QString::fromLatin1(f));
+    ASSERT_EQ(b.size(), static_cast<std::size_t>(lugares.size()));
+    ASSERT_EQ(m.size(), b.size());
+    ASSERT_EQ(s.size(), b.size());
+    int comprobados = 0;
+    for (std::size_t i = 0; i < b.size(); ++i) {
+        std::set<int> suyas;
+        for (int t : m[i]) suyas.insert(gm.at(t));
+        for (int t : s[i]) suyas.insert(gs.at(t));
+        if (b[i].empty() || suyas.empty()) continue;
+        ++comprobados;
+        for (int t : b[i])
+            EXPECT_TRUE(suyas.count(ba.at(t))) << lugares[static_cast<int>(i)].mid(1).simplified().toStdString()
+                                               << " teaches a basic title of family " << ba.at(t);
+    }
+    EXPECT_GT(comprobados, 100);
+}
+
+// A certificate's description starts with its code in the catalogue (four
+// letters and four digits, each code once) or, where the sample does not give it,
+// with its level; the certificates of the table carry the catalogue's codes.
+TEST(MuestraVeraz, CertificatesCarryTheirCatalogueCodes) {
+    const QStringList nombres = Lineas(QStringLiteral("cas/certifica"));
+    const QStringList datos = Lineas(QStringLiteral("cas/certificah"));
+    ASSERT_EQ(nombres.size(), datos.size());
+    static const QRegularExpression codigo(QStringLiteral("^[A-Z]{4}[0-9]{4}\\. Nivel [1-3]\\. "));
+    static const QRegularExpression sinCodigo(QStringLiteral("^Nivel [1-3]\\. "));
+    std::map<QString, QString> codigoDe;
+    QSet<QString> vistos;
+    for (int i = 9; i < nombres.size(); ++i) {
+        if (nombres[i].size() < 2 || nombres[i][1] == QLatin1Char('-')) continue;
+        const QString descripcion = datos[i].mid(7);
+        const bool conCodigo = codigo.match(descripcion).hasMatch();
+        EXPECT_TRUE(conCodigo || sinCodigo.match(descripcion).hasMatch()) << nombres[i].mid(1).toStdString();
+        if (!conCodigo) continue;
+        EXPECT_FALSE(vistos.contains(descripcion.left(8))) << descripcion.left(8).toStdString() << " twice";
+        vistos.insert(descripcion.left(8));
+        codigoDe[nombres[i].mid(1)] = descripcion.left(8);
+    }
+    EXPECT_GT(vistos.size(), 90);
+    const struct {
+        const char* certificado;
+        const char* codigo;
+    } casos[] = {{"Elaboración de obras de forja artesanal", "ARTA0112"},
+                 {"Reproducción de moldes y piezas cerámicas artesanales", "ARTN0110"},
+                 {"Animación musical y visual en vivo y en directo", "IMSE0109"},
+                 {"Montaje y postproducción de audiovisuales", "IMSV0109"},
+                 {"Instalación de muebles", "MAMS0108"}};
+    for (const auto& c : casos) EXPECT_EQ(codigoDe[QString::fromUtf8(c.certificado)], QString::fromLatin1(c.codigo)) << c.certificado;
+}
+
+// ------------------------------------------------------------ school-system diagram
+
+// Every information button of the diagram opens an explanation whose first row is
+// its red heading, in every language. (Key 17, which no button opens, is the
+// assistant's list from intermediate to higher level and keeps its lines.)
+TEST(MuestraVeraz, EveryInformationButtonOpensAnExplanationWithItsHeading) {
+    for (const char* idioma : kIdiomas) {
+        SCOPED_TRACE(idioma);
+        const QStringList informa = Lineas(QString::fromLatin1(idioma) + QStringLiteral("/informa_l"));
+        for (int item = 1; item <= kBotonesLomce; ++item) {
+            const TemaBoton* b = BotonLomce(item);
+            if (b->materias) continue;
+            const QStringList filas = LineasDeClave(informa, b->clave);
+            ASSERT_FALSE(filas.isEmpty()) << b->nombre;
+            EXPECT_TRUE(DibujoFila(filas.first()).roja) << b->nombre << " (key " << b->clave << ") opens with '"
+                                                        << filas.first().toStdString() << "'";
+        }
+        EXPECT_GE(LineasDeClave(informa, 17).size(), 3);
+    }
+}
+
+}  // namespace
