@@ -83,6 +83,27 @@ TEST_F(Pistas, AControlsHintSwitchedOffAndOnKeepsItsText) {
     EXPECT_EQ(w.toolTip(), QStringLiteral("T224"));
 }
 
+// A hint that looks like markup is shown as it stands, brackets and all.
+TEST_F(Pistas, AHintWithBracketsIsShownWhole) {
+    QWidget w;
+    w.resize(100, 40);
+    Mostrar(w);
+    const QString texto = QStringLiteral("<b>x</b> & <i>y");
+    plataforma::PonerPista(&w, texto);
+    PedirPista(&w, QPoint(10, 10));
+    ASSERT_TRUE(QToolTip::isVisible());
+    QWidget* etiqueta = nullptr;
+    for (QWidget* v : QApplication::topLevelWidgets())
+        if (v->inherits("QTipLabel") && v->isVisible()) etiqueta = v;
+    ASSERT_NE(etiqueta, nullptr);
+    EXPECT_GE(etiqueta->sizeHint().width(), etiqueta->fontMetrics().horizontalAdvance(texto));
+    // A plain hint stays as it was given.
+    QToolTip::hideText();
+    plataforma::PonerPista(&w, QStringLiteral("una pista"));
+    PedirPista(&w, QPoint(10, 10));
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("una pista"));
+}
+
 class PistasDeReja : public Pistas {
 protected:
     void SetUp() override {
