@@ -386,11 +386,8 @@ void Tform0::FormCreate() {
         // The corridor's own labels (not those of its panels) and every button.
         const auto letraEtiquetas = [&](QWidget* w) { w->setFont(Letra(e.FuenteGeneral, 10, true)); };
         RestilizarPorClase(*contenido, {{&QLabel::staticMetaObject, letraEtiquetas}}, {}, Qt::FindDirectChildrenOnly);
-        // The configuration panel's texts and choices in the corridor's font too.
-        RestilizarPorClase(*PanelConfig, {{&QLabel::staticMetaObject, letraEtiquetas},
-                                          {&QRadioButton::staticMetaObject, [&](QWidget* w) {
-                                               w->setFont(Letra(e.FuenteGeneral, w->font().pointSize(), false));
-                                           }}});
+        // The configuration panel's texts in the corridor's label font too.
+        RestilizarPorClase(*PanelConfig, {{&QLabel::staticMetaObject, letraEtiquetas}});
         RestilizarPorClase(*this, {{&QPushButton::staticMetaObject, [&](QWidget* w) {
                                         w->setFont(Letra(e.FuenteGeneral, w->font().pointSize(), false));
                                     }}});

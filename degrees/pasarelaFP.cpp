@@ -80,8 +80,8 @@ void TForm6::FormCreate() {
     Buttoncorte6 = Control<QPushButton>(PanelCorte, "Buttoncorte6", QRect(40, 95, 150, 30));
     Buttoncorte7 = Control<QPushButton>(PanelCorte, "Buttoncorte7", QRect(200, 95, 150, 30));
     ButtonCorte8 = Control<QPushButton>(PanelCorte, "ButtonCorte8", QRect(360, 95, 150, 30));
-    LabelTotal = Control<QLabel>(PanelCorte, "LabelTotal", QRect(40, 135, 300, 24));
-    LabelMasde = Control<QLabel>(PanelCorte, "LabelMasde", QRect(350, 135, 200, 24));
+    LabelTotal = Control<QLabel>(PanelCorte, "LabelTotal", QRect(40, 135, 340, 24));
+    LabelMasde = Control<QLabel>(PanelCorte, "LabelMasde", QRect(390, 135, 200, 24));
     LabelCorte2 = Control<QLabel>(PanelCorte, "LabelCorte2", QRect(382, 164, 118, 24));
     L = Reja(PanelCorte, "L", QRect(40, 190, 460, 490), 340, 80);
     LabelCorte3 = Control<QLabel>(PanelCorte, "LabelCorte3", QRect(560, 164, 700, 24));

@@ -152,11 +152,12 @@ TEST_F(BarridoTextoLlano, UnNombreConMarcasSeVeEnteroEnTodasLasVentanas) {
         EXPECT_GE(AnchoPintado(l), necesita * 8 / 10);
     }
     QStringList fallos;
-    for (QWidget* v : ventanas().EnOrden()) {
-        v->ensurePolished();
-        for (const QLabel* l : v->findChildren<QLabel*>())
+    // Each label as it is first shown: polished, then painted.
+    for (QWidget* v : ventanas().EnOrden())
+        for (QLabel* l : v->findChildren<QLabel*>()) {
+            l->ensurePolished();
             if (l->textFormat() != Qt::PlainText) fallos << Nombre(l);
-    }
+        }
     EXPECT_TRUE(fallos.isEmpty()) << fallos.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -22,6 +22,7 @@
 #include <QListWidget>
 #include <QTableWidget>
 #include <QTextBlock>
+#include <QTimer>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -120,11 +121,13 @@ TEST_F(Ficha, AChosenHeadingRowOfTheGridIsWhiteOnTheSelection) {
     f->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
     ASSERT_TRUE(Celda(0, 0).startsWith(QLatin1Char('-')));
+    // The result panel slid open.
+    for (int tics = 0; f->TimerSlide->isActive() && tics < 100; ++tics) f->TimerSlideTimer();
     using namespace colores_fila;
     QTableWidget* g = f->GridNotas;
     const QRect fila = g->visualItemRect(g->item(0, 0));
     EXPECT_GT(PixelesDe(g->viewport()->grab(fila).toImage(), Granate), 0);
-    raton::Clic(g->viewport()->mapToGlobal(fila.center()));
+    ASSERT_EQ(raton::Clic(g->viewport()->mapToGlobal(fila.center())), g->viewport());
     ASSERT_TRUE(g->item(0, 0)->isSelected());
     const QImage elegida = g->viewport()->grab(fila).toImage();
     EXPECT_EQ(PixelesDe(elegida, Granate), 0);
