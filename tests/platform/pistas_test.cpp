@@ -8,6 +8,7 @@
 #include <QHelpEvent>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextDocument>
 #include <QToolTip>
 
 #include <gtest/gtest.h>
@@ -92,11 +93,11 @@ TEST_F(Pistas, AHintWithBracketsIsShownWhole) {
     plataforma::PonerPista(&w, texto);
     PedirPista(&w, QPoint(10, 10));
     ASSERT_TRUE(QToolTip::isVisible());
-    QWidget* etiqueta = nullptr;
-    for (QWidget* v : QApplication::topLevelWidgets())
-        if (v->inherits("QTipLabel") && v->isVisible()) etiqueta = v;
-    ASSERT_NE(etiqueta, nullptr);
-    EXPECT_GE(etiqueta->sizeHint().width(), etiqueta->fontMetrics().horizontalAdvance(texto));
+    // What the tool tip lays out, read as the characters it shows.
+    QTextDocument mostrado;
+    if (Qt::mightBeRichText(QToolTip::text())) mostrado.setHtml(QToolTip::text());
+    else mostrado.setPlainText(QToolTip::text());
+    EXPECT_EQ(mostrado.toPlainText(), texto);
     // A plain hint stays as it was given.
     QToolTip::hideText();
     plataforma::PonerPista(&w, QStringLiteral("una pista"));
