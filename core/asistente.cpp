@@ -330,10 +330,7 @@ void TForm5::FormCreate() {
         p->move((v.width() - p->width()) / 2, (v.height() - p->height()) / 2 - 30);
         p->hide();
     }
-    // The leave and branch buttons: their row of the design, centred like the panels
-    // (it was laid out centred on a window 960 pixels wide).
-    for (QWidget* b : std::initializer_list<QWidget*>{BotRetroAsis, BotEso, BotBachi})
-        b->move(b->x() + v.width() / 2 - 480, b->y());
+    // The leave and branch buttons keep their places of the design.
     for (QFrame* p : {p4, Pb}) p->hide();
     for (QLabel* l : {texto4, TextoBa}) l->hide();
     Fondo->lower();
@@ -688,11 +685,12 @@ void TForm5::MostrarLista(DestinoAsistente d) {
             break;
         default: return;
     }
-    // Inside its branch panel, whose right edge would cut it.
-    const int ancho = panel->parentWidget()->width();
-    if (lugar.right() >= ancho) lugar.moveLeft(std::max(0, ancho - lugar.width()));
+    // At its place; narrower where its branch panel's right edge would cut it.
+    lugar.setRight(std::min(lugar.right(), panel->parentWidget()->width() - 1));
     panel->setGeometry(lugar);
-    cerrar->move(lugar.width() - cerrar->width() - 6, lugar.height() - cerrar->height() - 4);
+    // The close button in the bottom right corner, 6 pixels from the right edge and 2
+    // from the bottom (at 208, 174 in the ESO panel's list).
+    cerrar->move(lugar.width() - cerrar->width() - 6, lugar.height() - cerrar->height() - 2);
     lista->setGeometry(2, 2, lugar.width() - 4, cerrar->y() - 6);
     // The room of a row: the list less its frame, a margin and a scroll bar.
     const QFontMetrics medida(lista->font());

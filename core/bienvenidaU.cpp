@@ -31,6 +31,7 @@ constexpr int kPuntosEtiquetas = 12;
 QLabel* Etiqueta(QWidget* padre, const QString& nombre, const QRect& lugar) {
     auto* l = new QLabel(padre);
     l->setObjectName(nombre);
+    l->setTextFormat(Qt::PlainText);  // the centre's name as it stands
     l->setGeometry(lugar);
     l->setAlignment(Qt::AlignCenter);
     return l;

@@ -3,10 +3,13 @@
 #pragma once
 
 #include <QColor>
+#include <QLabel>
 #include <QFont>
 #include <QRect>
 #include <QString>
 #include <QWidget>
+
+#include <type_traits>
 
 class BotonDegradado;
 class QTimer;
@@ -17,6 +20,8 @@ template <typename W = QWidget>
 W* Control(QWidget* padre, const char* nombre, const QRect& lugar = QRect()) {
     auto* w = new W(padre);
     w->setObjectName(QString::fromLatin1(nombre));
+    // A label's text is plain from the start, so that it is measured as shown.
+    if constexpr (std::is_base_of_v<QLabel, W>) w->setTextFormat(Qt::PlainText);
     if (lugar.isValid()) w->setGeometry(lugar);
     return w;
 }

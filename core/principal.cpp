@@ -384,9 +384,10 @@ void Tform0::FormCreate() {
         // Captions, hints, fonts and colours.
         const QColor etiquetas = ColorWin(e.ColorEtiquetas);
         // The corridor's own labels (not those of its panels) and every button.
-        RestilizarPorClase(*contenido,
-                           {{&QLabel::staticMetaObject, [&](QWidget* w) { w->setFont(Letra(e.FuenteGeneral, 10, true)); }}},
-                           {}, Qt::FindDirectChildrenOnly);
+        const auto letraEtiquetas = [&](QWidget* w) { w->setFont(Letra(e.FuenteGeneral, 10, true)); };
+        RestilizarPorClase(*contenido, {{&QLabel::staticMetaObject, letraEtiquetas}}, {}, Qt::FindDirectChildrenOnly);
+        // The configuration panel's texts in the corridor's label font too.
+        RestilizarPorClase(*PanelConfig, {{&QLabel::staticMetaObject, letraEtiquetas}});
         RestilizarPorClase(*this, {{&QPushButton::staticMetaObject, [&](QWidget* w) {
                                         w->setFont(Letra(e.FuenteGeneral, w->font().pointSize(), false));
                                     }}});
@@ -489,15 +490,24 @@ void Tform0::pilotoTimer() {
     plataforma::ActivarPista(LabelCarreras, true);
     plataforma::ActivarPista(LabelCat, true);
     Bocadillo1->show();
-    Bocadillo1->raise();
+    SobreElPasillo(Bocadillo1);
     LabelBocadillo1->show();
-    LabelBocadillo1->raise();
+    SobreElPasillo(LabelBocadillo1);
+}
+
+// A piece of the corridor (the figure, the bubble) goes over the wall and the
+// door labels but stays under the panels that open inside the window: the
+// courses panel fills the window, and nothing of the corridor shows through it.
+void Tform0::SobreElPasillo(QWidget* pieza) {
+    pieza->raise();
+    const QObjectList& hijos = contenido->children();
+    pieza->stackUnder(hijos.indexOf(PanelConfig) < hijos.indexOf(PanelEspeG) ? PanelConfig : PanelEspeG);
 }
 
 void Tform0::TimerTextoTimer() {
     LabelBocadillo1->hide();
     labelBocadillo2->show();
-    labelBocadillo2->raise();
+    SobreElPasillo(labelBocadillo2);
     TimerTexto->stop();
 }
 
@@ -563,7 +573,7 @@ void Tform0::TimerPuertaTimer() {
     anda->setPixmap(QPixmap::fromImage(ImageListPuerta.value(cuadro)));
     anda->move(lugar);
     anda->show();
-    anda->raise();
+    SobreElPasillo(anda);
     if (!fin) return;
     TimerPuerta->stop();
     TimerZoom->start();
@@ -646,6 +656,16 @@ void Tform0::AbrirSeccion(int numero) {
 
 void Tform0::LabelDejarClick() {
     Enlace::actual().PasoAyuda = 0;
+    // The sign opens its section at once: a door's climb or zoom still running is
+    // dropped, so that its section does not open as well over the certificates.
+    if (TimerPuerta->isActive() || TimerZoom->isActive()) {
+        TimerPuerta->stop();
+        TimerZoom->stop();
+        anda->hide();
+        if (etiquetaPuerta_) plataforma::ActivarPista(etiquetaPuerta_, true);
+        zoomVisible_ = false;
+        mosaico->update();
+    }
     hide();
     ventanas().Mostrar(IdVentana::Certificados);
 }

@@ -169,6 +169,7 @@ private:
     void CrearPanelConfig();
     void CrearPanelCursos();
     void PulsarPuerta(int numero, QLabel* etiqueta);
+    void SobreElPasillo(QWidget* pieza);
     void AbrirSeccion(int numero);
     void DibujarCelda(QPainter& lienzo, int reja, int columna, int fila, const QRect& celda);
     void AbrirCurso(const QList<CursoEspe>& lista, int columna, int fila);

@@ -64,7 +64,9 @@ void TForm7::FormCreate() {
 
     // The window shows the whole map: its client area is the picture.
     Disenar(QStringLiteral("Form7"), ancho, alto);
-    setWindowTitle(QStringLiteral("Comunidades autónomas"));
+    // Its caption says what the stars mark, in the pupil's language (the sheet's
+    // "where to study" button).
+    setWindowTitle(QuitarBlancosFinales(e.Texto(276)));
     PonerCierre(Cierre::Volver);
     hide();
 }
@@ -73,11 +75,10 @@ void TForm7::Colocar(QPoint donde) {
     const QScreen* pantalla = grados_ && grados_->screen() ? grados_->screen() : QGuiApplication::primaryScreen();
     const QRect libre = pantalla ? pantalla->availableGeometry() : QRect();
     if (donde.isNull()) {
-        // At the top of the degrees window, right of its centre line (half the
-        // window's width, less the map's width, plus 90).
+        // At the top of the screen, its left at half the program's window width,
+        // less the map picture's width, plus 90.
         const Enlace& e = Enlace::actual();
-        const QPoint origen = grados_ ? grados_->geometry().topLeft() : libre.topLeft();
-        donde = QPoint(origen.x() + e.AnchoVentana / 2 - width() + 90, origen.y());
+        donde = libre.topLeft() + QPoint(e.AnchoVentana / 2 - MapaEstrellas->width() + 90, 0);
     }
     // Whole on the screen.
     const QSize marco = frameGeometry().size();

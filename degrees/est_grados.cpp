@@ -147,7 +147,8 @@ void TFormEstGra::FormCreate() {
     ButtonDific->setText(T(651));
     LabelWeb->setText(T(173));
     LabelWeb->setToolTip(T(174));
-    LabelWeb2->setText(QStringLiteral("Últimas estadísticas de la educación"));
+    // The link to the education statistics, in the pupil's language.
+    LabelWeb2->setText(QuitarBlancosFinales(T(173)) + QStringLiteral(" - ") + QuitarBlancosFinales(T(227)));
     LabelWeb2->setToolTip(T(174));
     LabelPDF->clear();
     ButtonMas0->setText(QStringLiteral("Universidades"));

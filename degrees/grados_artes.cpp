@@ -79,8 +79,11 @@ void TForm1::EntrarArtes(int numero) {
 
     Mostrar(PanelMenu, false);
     Mostrar(PanelMenu4, false);
-    // The kind's caption stands over the title of the list, which stands over the list.
-    PanelSelTit->move(PanelSelTit->x(), TopSelTit + 40);
+    // The kind's caption stands over the title of the list, which stands over the
+    // list; the print button shares the title's row, and the title ends short of it.
+    PanelSelTit->setGeometry(PanelSelTit->x(), TopSelTit + 40, BotImprimirN->x() - 6 - PanelSelTit->x(),
+                             PanelSelTit->height());
+    BotImprimirN->move(BotImprimirN->x(), PanelSelTit->y());
     PanelSel->move(PanelSel->x(), TopSel + 40);
     PanelSelTit->clear();
     for (QWidget* w : {static_cast<QWidget*>(PanelSel), static_cast<QWidget*>(PanelSelTit),

@@ -83,10 +83,8 @@ void TForm1::LlenarReja(const std::vector<FilaReja>& filas) {
 }
 
 void TForm1::MostrarEstrellas() {
-    // The map stands beside the result grid, over the free right part of the
-    // result panel, so it covers neither the grid nor the sheet's buttons.
-    const QPoint donde = GridNotas ? GridNotas->mapToGlobal(QPoint(GridNotas->width() + 6, 0)) : QPoint();
-    ventanas().entradas.MostrarMapaEstrellas(EstrellasComunidad, donde);
+    // The map window takes its own place at the top of the screen.
+    ventanas().entradas.MostrarMapaEstrellas(EstrellasComunidad, QPoint());
 }
 
 void TForm1::OcultarEstrellas() { ventanas().entradas.OcultarMapaEstrellas(); }

@@ -429,7 +429,8 @@ void TForm1::ListSelDrawItem(QPainter& p, const QRect& r, int fila, bool elegida
     Rellenar(p, r, elegida ? ColorWin(e.ColorListaSel) : ColorWin(e.ColorListas));
     p.setPen(elegida ? Qt::white : Qt::black);
     if (texto.startsWith(QLatin1Char('-'))) {
-        p.setPen(ColorWin(0x000080));
+        // A heading in maroon; chosen, in white on the selection as every row.
+        if (!elegida) p.setPen(ColorWin(0x000080));
         Texto(p, r, 0, texto);
     } else if (texto.startsWith(QLatin1Char('<'))) {
         p.drawImage(r.left() + 2, r.top(), IconoLista(ImageList1, 3));
@@ -449,7 +450,7 @@ void TForm1::GridNotasDrawCell(QPainter& p, const QRect& r, int fila, int column
         QFont f = p.font();
         f.setBold(true);
         p.setFont(f);
-        p.setPen(ColorWin(0x000080));
+        if (!elegida) p.setPen(ColorWin(0x000080));
     } else if (c.x == 20) {
         p.drawImage(r.left() + 2, r.top(), IconoLista(ImageList1, 3));
     }
@@ -489,7 +490,10 @@ void TForm1::BotRetrocederClick() {
     Enlace::actual().ModoImpresion = false;
     if (ListSel) ListSel->setCursor(Qt::ForbiddenCursor);
     if (PanelSel) PanelSel->move(PanelSel->x(), TopSel);
-    if (PanelSelTit) PanelSelTit->move(PanelSelTit->x(), TopSelTit);
+    // The title band at its home, as wide as the caption band above it again.
+    if (PanelSelTit && PanelCarSel) PanelSelTit->setGeometry(PanelSelTit->x(), TopSelTit, PanelCarSel->width(), PanelSelTit->height());
+    // The print button back in the row of the sheet's buttons.
+    if (BotImprimirN && BotUni) BotImprimirN->move(BotImprimirN->x(), BotUni->y());
     if (PanelCarSel) PanelCarSel->move(PanelCarSel->x(), TopCarSel);
     if (VistaArtes) {
         VistaArtes = ArtesPlasticas = ArtesMusica = ArtesDanza = ArtesDramatico = false;

@@ -74,15 +74,17 @@ void TForm6::FormCreate() {
     PanelCorte = Control<QWidget>(contenido, "PanelCorte", QRect(0, 0, ancho, alto));
     Imagecorte = Degradado(PanelCorte, "Imagecorte", ancho, alto);
     LabelCorteSelecti = Control<QLabel>(PanelCorte, "LabelCorteSelecti", QRect(40, 20, 900, 30));
-    LabelCorte1 = Control<QLabel>(PanelCorte, "LabelCorte1", QRect(40, 60, 900, 24));
+    // The heads of the degree grid's two columns, just above it: the degree, and
+    // the centres that reach the mark.
+    LabelCorte1 = Control<QLabel>(PanelCorte, "LabelCorte1", QRect(42, 164, 336, 24));
     Buttoncorte6 = Control<QPushButton>(PanelCorte, "Buttoncorte6", QRect(40, 95, 150, 30));
     Buttoncorte7 = Control<QPushButton>(PanelCorte, "Buttoncorte7", QRect(200, 95, 150, 30));
     ButtonCorte8 = Control<QPushButton>(PanelCorte, "ButtonCorte8", QRect(360, 95, 150, 30));
-    LabelTotal = Control<QLabel>(PanelCorte, "LabelTotal", QRect(40, 135, 300, 24));
-    LabelMasde = Control<QLabel>(PanelCorte, "LabelMasde", QRect(350, 135, 200, 24));
-    LabelCorte2 = Control<QLabel>(PanelCorte, "LabelCorte2", QRect(40, 160, 460, 24));
+    LabelTotal = Control<QLabel>(PanelCorte, "LabelTotal", QRect(40, 135, 340, 24));
+    LabelMasde = Control<QLabel>(PanelCorte, "LabelMasde", QRect(390, 135, 200, 24));
+    LabelCorte2 = Control<QLabel>(PanelCorte, "LabelCorte2", QRect(382, 164, 118, 24));
     L = Reja(PanelCorte, "L", QRect(40, 190, 460, 490), 340, 80);
-    LabelCorte3 = Control<QLabel>(PanelCorte, "LabelCorte3", QRect(560, 160, 700, 24));
+    LabelCorte3 = Control<QLabel>(PanelCorte, "LabelCorte3", QRect(560, 164, 700, 24));
     listCalc = Reja(PanelCorte, "listCalc", QRect(560, 190, 380, 490), 300, 40);
     listCalc->hide();
     BotCerrar3 = Control<QPushButton>(PanelCorte, "BotCerrar3", QRect(1150, 690, 150, 34));
@@ -94,13 +96,14 @@ void TForm6::FormCreate() {
     LabelUnis = Control<QLabel>(PanelPonderacion2, "LabelUnis", QRect(0, 40, 900, 24));
     LabelUni2 = Control<QLabel>(PanelPonderacion2, "LabelUni2", QRect(0, 66, 900, 24));
     ListUnis = Control<QListWidget>(PanelPonderacion2, "ListUnis", QRect(0, 100, 600, 560));
-    ListUnis->setSortingEnabled(true);
+    // The list keeps the dictionary order ListarPDFs gives it (the list's own
+    // sorting would put every capital before every small letter).
     Botcerrar4 = Control<QPushButton>(PanelPonderacion, "Botcerrar4", QRect(1150, 690, 150, 34));
     PanelPonderacion->hide();
 
     CrearContenido(contenido);
     Disenar(QStringLiteral("Form6"), ancho, alto);
-    setWindowTitle(QStringLiteral("Notas de corte y ponderaciones"));
+    setWindowTitle(T(296));
 
     LabelUnis->setText(T(678) + QLatin1Char(' ') + T(239));
     LabelPondera1->setText(T(689));
@@ -134,12 +137,16 @@ void TForm6::FormCreate() {
     connect(Botcerrar4, &QPushButton::clicked, this, &TForm6::Botcerrar4Click);
 }
 
+// The window's caption is the sheet button's that opened the view, in the
+// pupil's language.
 void TForm6::MostrarCorte() {
+    setWindowTitle(T(296));
     PanelPonderacion->hide();
     PanelCorte->show();
 }
 
 void TForm6::MostrarPonderacion() {
+    setWindowTitle(T(719));
     PanelPonderacion->show();
     PanelCorte->hide();
     ListarPDFs(Enlace::actual().CarpetaDatos + QStringLiteral("pdf"));

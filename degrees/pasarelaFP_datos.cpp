@@ -3,8 +3,10 @@
 #include "core/enlace.h"
 #include "degrees/ficha_datos.h"
 
+#include <QCollator>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 
 #include <algorithm>
 
@@ -52,6 +54,13 @@ QStringList ListarPDFs(const QString& carpeta) {
         QDir(carpeta).entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QFileInfo& f : entradas)
         if (f.isFile() && f.fileName().toUpper().endsWith(QStringLiteral(".PDF"))) nombres << f.fileName();
-    nombres.sort(Qt::CaseInsensitive);
+    // Dictionary order, as a pupil looks a name up: small and capital letters
+    // together, an accented letter beside its plain one.
+    QCollator orden{QLocale(QLocale::Spanish, QLocale::Spain)};
+    orden.setCaseSensitivity(Qt::CaseInsensitive);
+    std::sort(nombres.begin(), nombres.end(), [&](const QString& a, const QString& b) {
+        const int c = orden.compare(a, b);
+        return c != 0 ? c < 0 : a < b;
+    });
     return nombres;
 }

@@ -2,6 +2,9 @@
 
 #include "platform/mensajes.h"
 
+#include <QEvent>
+#include <QLabel>
+
 #include <exception>
 
 namespace {
@@ -12,6 +15,14 @@ int buclesActivos = 0;
 Aplicacion::Aplicacion(int& argc, char** argv) : QApplication(argc, argv) {}
 
 bool Aplicacion::notify(QObject* receptor, QEvent* evento) {
+    // Every label shows its text as it stands: the texts come from the data folder
+    // and from the pupil (a centre's name, a title, a path), and a "<" in them must
+    // not be taken for markup. A label is polished once before it is first shown;
+    // one that asked for markup itself (Qt::RichText) keeps it.
+    // The tool tip's own label is left alone: the hints decide their format
+    // themselves (plataforma::MostrarPistaEn).
+    if (evento->type() == QEvent::Polish)
+        if (auto* l = qobject_cast<QLabel*>(receptor); l && !l->inherits("QTipLabel")) TextoLlano(l);
     return EntregarProtegido([&]() { return QApplication::notify(receptor, evento); });
 }
 
@@ -29,6 +40,10 @@ bool Aplicacion::EntregarProtegido(const std::function<bool()>& entrega) {
 void Aplicacion::Terminar() {
     terminada = true;
     if (buclesActivos > 0) QCoreApplication::exit(0);
+}
+
+void Aplicacion::TextoLlano(QLabel* etiqueta) {
+    if (etiqueta->textFormat() == Qt::AutoText) etiqueta->setTextFormat(Qt::PlainText);
 }
 
 bool Aplicacion::Terminada() { return terminada; }

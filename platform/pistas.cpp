@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QHelpEvent>
+#include <QTextDocument>
 #include <QToolTip>
 
 namespace plataforma {
@@ -45,7 +46,11 @@ void PonerDuracionPistas(int ms) { g_duracion = ms; }
 
 void MostrarPistaEn(const QPoint& global, const QString& texto, QWidget* control) {
     if (texto.isEmpty()) QToolTip::hideText();
-    else QToolTip::showText(global, texto, control, QRect(), g_duracion);
+    // A hint is a text of the data folder, shown as it stands: one that looks like
+    // markup to the tool tip is given to it escaped.
+    else
+        QToolTip::showText(global, Qt::mightBeRichText(texto) ? Qt::convertFromPlainText(texto, Qt::WhiteSpacePre) : texto,
+                           control, QRect(), g_duracion);
 }
 
 void CancelarPista() { QToolTip::hideText(); }

@@ -46,6 +46,15 @@ TEST_F(AsistenteMuestra, LaPuerta11LoAbreEnSuPanelDeInicioConElTickerEnMarcha) {
     // The three main panels: the start panel centred, its choices and ticker inside it.
     EXPECT_EQ(a.PInicio->geometry().center(), QRect(0, 0, E().AnchoVentana, E().AltoVentana).center());
     EXPECT_EQ(a.BotRetroAsis->text(), QuitarBlancosFinales(E().Texto(82)));
+    // The leave and branch buttons at their places of the design, each taking a click there.
+    const struct {
+        QWidget* boton;
+        QRect lugar;
+    } abajo[] = {{a.BotRetroAsis, {272, 645, 113, 33}}, {a.BotEso, {424, 645, 113, 33}}, {a.BotBachi, {568, 645, 121, 33}}};
+    for (const auto& b : abajo) {
+        EXPECT_EQ(b.boton->geometry(), b.lugar) << b.boton->objectName().toStdString();
+        EXPECT_EQ(raton::En(b.boton->parentWidget()->mapToGlobal(b.lugar.topLeft() + QPoint(4, 4))), b.boton);
+    }
 
     // The ticker rises 2 pixels a tick and starts again below once it has left.
     const int alto = a.Textoinicio->height();
@@ -206,6 +215,7 @@ TEST_F(AsistenteMuestra, LasTresListasInformativasSeAbrenDentroDeSuPanelYSeCierr
     const int sitio = a.ListBox1->viewport()->width();
     for (const QString& l : vistas) EXPECT_LE(a.ListBox1->fontMetrics().horizontalAdvance(l), sitio) << l.toStdString();
     EXPECT_FALSE(a.BotCerrar->geometry().intersects(a.ListBox1->geometry()));
+    EXPECT_EQ(a.BotCerrar->geometry(), QRect(208, 174, 66, 24));
     raton::ClicEnControl(a.BotCerrar);
     EXPECT_FALSE(a.PanelDiversifi->isVisible());
 
@@ -221,9 +231,13 @@ TEST_F(AsistenteMuestra, LasTresListasInformativasSeAbrenDentroDeSuPanelYSeCierr
     EXPECT_FALSE(a.PanelFP2->isVisible());
     raton::ClicEnControl(a.BotFP2);
     ASSERT_TRUE(a.PanelFP2->isVisible());
-    // Its place of the design would cut it at the panel's right edge.
+    // At its place, left 400, and narrower than the design's 320 pixels, so that the
+    // panel's right edge does not cut it.
+    EXPECT_EQ(a.PanelFP2->pos(), QPoint(400, 0));
     EXPECT_TRUE(a.PanelBachi->rect().contains(a.PanelFP2->geometry()));
     EXPECT_EQ(a.PanelFP2->height(), 240);
+    EXPECT_TRUE(a.PanelFP2->rect().contains(a.BotCerrar2->geometry()));
+    EXPECT_FALSE(a.BotCerrar2->geometry().intersects(a.ListFP2->geometry()));
     QStringList gmgs;
     for (int i = 0; i < a.ListFP2->count(); ++i) gmgs << a.ListFP2->item(i)->text();
     EXPECT_EQ(gmgs.join(QLatin1Char(' ')).simplified(), LineasMedioSuperior(E()).join(QLatin1Char(' ')).simplified());

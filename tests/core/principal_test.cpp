@@ -80,6 +80,15 @@ protected:
     }
 
     static Tform0& F() { return Principal(); }
+    // The main window on screen and active, as under the pupil's mouse, with its
+    // walk stopped to be stepped by hand.
+    static void EnPantallaSinPaseo(Tform0& f) {
+        f.show();
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        f.piloto->stop();
+        f.TimerTexto->stop();
+    }
 
     // The configuration panel, opened by a click on its label at the bottom.
     static void AbrirConfiguracion() {
@@ -530,6 +539,83 @@ TEST_F(PruebaPrincipal, ElRotuloAbreLosCertificadosSinAnimacion) {
     EXPECT_TRUE(ventanas().Ventana(IdVentana::Certificados)->isVisible());
 }
 
+// The sign clicked while a door climbs or zooms opens the certificates alone: the
+// door's animation stops there, and its section never opens over them.
+TEST_F(PruebaPrincipal, ElRotuloDuranteLaSubidaOElZoomAbreSoloLosCertificados) {
+    struct Caso {
+        const char* nombre;
+        QLabel* Tform0::*puerta;
+        IdVentana seccion;
+        int ticsSubida, ticsZoom;
+    };
+    const Caso casos[] = {
+        {"subida", &Tform0::LabelCarreras, IdVentana::Grados, 2, 0},
+        {"zoom", &Tform0::LabelProfe, IdVentana::Profesiones, 5, 3},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        CarpetaPrueba c;
+        ASSERT_TRUE(Arrancar(c));
+        Tform0& f = F();
+        EnPantallaSinPaseo(f);
+        raton::ClicEnControl(f.*k.puerta);
+        ASSERT_TRUE(f.TimerPuerta->isActive());
+        f.TimerPuerta->stop();  // the climb stepped by hand from here
+        for (int i = 0; i < k.ticsSubida; ++i) f.TimerPuertaTimer();
+        if (k.ticsZoom > 0) {
+            ASSERT_TRUE(f.TimerZoom->isActive());
+            for (int i = 0; i < k.ticsZoom; ++i) f.TimerZoomTimer();
+        } else {
+            f.TimerPuerta->start();
+        }
+        raton::ClicEnControl(f.LabelDejar);
+        QWidget* certificados = ventanas().Ventana(IdVentana::Certificados);
+        EXPECT_TRUE(certificados->isVisible());
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_FALSE(f.TimerPuerta->isActive());
+        EXPECT_FALSE(f.TimerZoom->isActive());
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(ventanas().Ventana(k.seccion)->isVisible());
+
+        // Back in the corridor: no half-climbed figure, no grown door.
+        certificados->hide();
+        f.show();
+        EXPECT_TRUE(f.anda->isHidden());
+        EXPECT_TRUE(f.RectanguloPuerta().isEmpty());
+        EXPECT_EQ((f.*k.puerta)->toolTip().isEmpty(), false);
+        EXPECT_FALSE(ventanas().Ventana(k.seccion)->isVisible());
+        CerrarPrograma();
+    }
+}
+
+// The bubble, shown when the walk ends, stays under the courses panel opened while
+// the figure still walked: what lies where the bubble would be is the panel's.
+TEST_F(PruebaPrincipal, ElBocadilloQuedaBajoElPanelDeCursos) {
+    CarpetaPrueba c;
+    ASSERT_TRUE(Arrancar(c));
+    Tform0& f = F();
+    EnPantallaSinPaseo(f);
+    raton::ClicEnControl(f.LabelCurEsp);
+    ASSERT_TRUE(f.PanelEspeG->isVisible());
+    const QRect bocadillo = f.Bocadillo1->geometry();
+    const QImage antes = f.grab(bocadillo).toImage();
+    for (int i = 0; i < 14; ++i) f.pilotoTimer();
+    ASSERT_FALSE(f.Bocadillo1->isHidden());
+    f.TimerTexto->stop();
+    for (const QPoint& p : {bocadillo.center(), bocadillo.topLeft() + QPoint(20, 30), QPoint(300, 240)}) {
+        QWidget* bajo = raton::En(f.Bocadillo1->parentWidget()->mapToGlobal(p));
+        ASSERT_NE(bajo, nullptr);
+        EXPECT_TRUE(f.PanelEspeG->isAncestorOf(bajo)) << bajo->objectName().toStdString();
+    }
+    EXPECT_EQ(f.grab(bocadillo).toImage(), antes);
+    f.TimerTextoTimer();
+    EXPECT_EQ(f.grab(bocadillo).toImage(), antes);
+    // Back in the corridor the bubble is there, over the wall.
+    raton::ClicEnControl(f.ButtonRetroEspe);
+    QWidget* bajo = raton::En(f.Bocadillo1->parentWidget()->mapToGlobal(bocadillo.topLeft() + QPoint(20, 30)));
+    EXPECT_TRUE(bajo == f.Bocadillo1 || bajo == f.labelBocadillo2) << (bajo ? bajo->objectName().toStdString() : "");
+}
+
 // ---------------------------------------------------------------------------
 // Exit
 
@@ -633,6 +719,13 @@ TEST_F(PruebaPrincipal, PanelDeConfiguracionConSusControles) {
     EXPECT_EQ(f.ButtonRetroConf->geometry(), QRect(224, 208, 88, 25));
     EXPECT_EQ(f.ButtonRetroConf->text(), QStringLiteral("Retroceder"));
     EXPECT_EQ(f.Label12->text(), QStringLiteral("Habrá que reinciar el programa para que los cambios...."));
+    // Its texts in the corridor's label font.
+    for (QLabel* l : {f.Label11, f.Label12}) {
+        EXPECT_EQ(l->font().family(), E().FuenteGeneral) << l->objectName().toStdString();
+        EXPECT_EQ(l->font().pointSize(), 10);
+        EXPECT_TRUE(l->font().bold());
+    }
+    EXPECT_LE(f.Label12->heightForWidth(f.Label12->width()), f.Label12->height());
     QTest::mouseClick(f.ButtonRetroConf, Qt::LeftButton);
     EXPECT_TRUE(f.PanelConfig->isHidden());
 }

@@ -6,6 +6,7 @@
 #include "recorrido_grados.h"
 
 #include "comun/pdf_prueba.h"
+#include "degrees/colores_fila.h"
 #include "degrees/artes_datos.h"
 #include "degrees/explica_datos.h"
 #include "platform/botondegradado.h"
@@ -63,6 +64,19 @@ protected:
             EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
     }
     QStringList Fichero(const QString& nombre) { return CargarFicheroArte(E(), E().RutaIdioma(nombre)); }
+    // The print button stands clear of the caption band, the title band and the
+    // list, and a click at each band's right end reaches the band itself.
+    static void SinSolapar(TForm1& f) {
+        ASSERT_TRUE(f.BotImprimirN->isVisible());
+        for (QWidget* w : {static_cast<QWidget*>(f.PanelCarSel), static_cast<QWidget*>(f.PanelSelTit),
+                           static_cast<QWidget*>(f.PanelSel)}) {
+            EXPECT_FALSE(w->geometry().intersects(f.BotImprimirN->geometry())) << w->objectName().toStdString();
+            const QPoint derecha(w->width() - 3, w->height() / 2);
+            QWidget* bajo = raton::En(raton::EnPantalla(w, derecha));
+            EXPECT_TRUE(bajo == w || w->isAncestorOf(bajo)) << w->objectName().toStdString();
+        }
+        EXPECT_EQ(raton::En(raton::EnPantalla(f.BotImprimirN)), f.BotImprimirN);
+    }
 };
 
 TEST_F(ArtesVentana, PlasticArtsGeneralTextSpecialitiesMapWebLinePrintAndBack) {
@@ -77,6 +91,7 @@ TEST_F(ArtesVentana, PlasticArtsGeneralTextSpecialitiesMapWebLinePrintAndBack) {
     // The kind's caption, the list's title and the list do not cover each other.
     EXPECT_LE(f.PanelCarSel->geometry().bottom(), f.PanelSelTit->geometry().top());
     EXPECT_LE(f.PanelSelTit->geometry().bottom(), f.PanelSel->geometry().top());
+    SinSolapar(f);
     EXPECT_FALSE(f.PistaListSel());
 
     // The specialities on the left; a click lists the centres that teach one.
@@ -160,6 +175,7 @@ TEST_F(ArtesVentana, MusicDanceAndDramaListTheirStudiesAndPlaces) {
         const QStringList l = Fichero(c.fichero);
         EXPECT_EQ(f.PanelCarSel->text(), E().Texto(TextoArte(c.clase)));
         EXPECT_EQ(Filas(f.ListSel), TextoGeneralArte(l));
+        SinSolapar(f);
         ASSERT_EQ(raton::Clic(f.BotArtesEsp), f.BotArtesEsp);
         EXPECT_EQ(Filas(f.ListSel), EstudiosArte(l));
         EXPECT_FALSE(Filas(f.ListSel).isEmpty());
@@ -168,6 +184,22 @@ TEST_F(ArtesVentana, MusicDanceAndDramaListTheirStudiesAndPlaces) {
         ASSERT_FALSE(lugares.isEmpty());
         EXPECT_EQ(Filas(f.ListSel), lugares);
         EXPECT_TRUE(f.PistaListSel());
+        // A centre's heading row: maroon, and white once chosen by a click.
+        int cabecera = -1;
+        for (int k = 0; k < f.ListSel->count() && cabecera < 0; ++k)
+            if (f.ListSel->item(k)->text().startsWith(QLatin1Char('-'))) cabecera = k;
+        ASSERT_GE(cabecera, 0);
+        {
+            using namespace colores_fila;
+            const QPoint centro = CentroFila(f.ListSel, cabecera);
+            const QRect fila = f.ListSel->visualItemRect(f.ListSel->item(cabecera));
+            EXPECT_GT(PixelesDe(f.ListSel->viewport()->grab(fila).toImage(), Granate), 0);
+            raton::Clic(f.ListSel->viewport(), centro);
+            ASSERT_TRUE(f.ListSel->item(cabecera)->isSelected());
+            const QImage elegida = f.ListSel->viewport()->grab(fila).toImage();
+            EXPECT_EQ(PixelesDe(elegida, Granate), 0);
+            EXPECT_GT(PixelesDe(elegida, Blanco), 0);
+        }
         // Every web line opens its address, whole.
         abridor.abiertas.clear();
         int webs = 0;

@@ -166,6 +166,64 @@ TEST_F(VentanaCortes, CaptionsOfTheDesign) {
     EXPECT_EQ(f->size(), QSize(e.AnchoVentana, e.AltoVentana));
 }
 
+// The window's caption is in the pupil's language, the sheet button's of each view.
+TEST_F(VentanaCortes, TheCaptionNamesTheViewInTheInterfaceLanguage) {
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("T296"));
+    f->MostrarPonderacion();
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("T719"));
+    f->MostrarCorte();
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("T296"));
+}
+
+// The heads of the degree grid stand right above it, each over its own column:
+// the degree over the first, the centres over the second.
+TEST_F(VentanaCortes, TheColumnHeadsStandOverTheirColumns) {
+    Notas(3, {85});
+    f->MostrarCorte();
+    Clic(f->Buttoncorte7);
+    ASSERT_EQ(f->L->rowCount(), 1);
+    struct Caso {
+        QLabel* cabeza;
+        QTableWidget* reja;
+        int columna;
+    };
+    const Caso casos[] = {{f->LabelCorte1, f->L, 0}, {f->LabelCorte2, f->L, 1}};
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.cabeza->objectName().toStdString());
+        const QRect cabeza = k.cabeza->geometry();
+        const QRect columna(k.reja->viewport()->mapTo(f->PanelCorte, QPoint(k.reja->columnViewportPosition(k.columna), 0)),
+                            QSize(k.reja->columnWidth(k.columna), 1));
+        const int hueco = k.reja->y() - (cabeza.bottom() + 1);
+        EXPECT_GE(hueco, 0);
+        EXPECT_LE(hueco, 6);
+        EXPECT_GE(cabeza.left(), columna.left() - 2);
+        EXPECT_LE(cabeza.left(), columna.left() + 6);
+        EXPECT_LE(k.cabeza->fontMetrics().horizontalAdvance(k.cabeza->text()), cabeza.width());
+        EXPECT_LE(cabeza.right(), k.reja->geometry().right());
+    }
+    // The chosen degree's name stands right above the place grid.
+    EXPECT_EQ(f->LabelCorte3->x(), f->listCalc->x());
+    EXPECT_LE(f->listCalc->y() - (f->LabelCorte3->geometry().bottom() + 1), 6);
+}
+
+// The weighting documents in dictionary order: small and capital letters together,
+// accented letters beside the plain ones.
+TEST_F(VentanaCortes, WeightingDocumentsInDictionaryOrder) {
+    const QString pdf = e.CarpetaDatos + QStringLiteral("pdf");
+    ASSERT_TRUE(QDir().mkpath(pdf));
+    for (const char* n : {"Universidad de Oviedo.pdf", "universidad de Almería.pdf", "Ávila.pdf", "UNED.pdf", "burgos.pdf"}) {
+        QFile d(pdf + QLatin1Char('/') + QString::fromUtf8(n));
+        ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+        d.write("%PDF-1.4\n%%EOF\n");
+    }
+    f->MostrarPonderacion();
+    QStringList vistas;
+    for (int i = 0; i < f->ListUnis->count(); ++i) vistas << f->ListUnis->item(i)->text();
+    EXPECT_EQ(vistas, (QStringList{QStringLiteral("Ávila.pdf"), QStringLiteral("burgos.pdf"), QStringLiteral("UNED.pdf"),
+                                   QStringLiteral("universidad de Almería.pdf"), QStringLiteral("Universidad de Oviedo.pdf")}))
+        << vistas.join(QLatin1String(" | ")).toStdString();
+}
+
 // Both views stand on the gradient from white at the top to the shared gradient
 // colour at the bottom, painted when shown: the window keeps no picture of its size.
 TEST_F(VentanaCortes, BothViewsShowTheGradientBackground) {

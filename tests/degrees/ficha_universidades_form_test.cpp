@@ -4,6 +4,9 @@
 // Back button one level at a time.
 #include "degrees/fixtura_grados.h"
 
+#include "comun/raton.h"
+#include "degrees/colores_fila.h"
+
 #include "degrees/grados.h"
 #include "degrees/grados_ficha.h"
 #include "platform/memo_rico.h"
@@ -19,6 +22,7 @@
 #include <QListWidget>
 #include <QTableWidget>
 #include <QTextBlock>
+#include <QTimer>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -26,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -106,6 +111,27 @@ TEST_F(Ficha, WhereToStudyFillsTheGridAndMapsNoRowToADegree) {
     EXPECT_TRUE(f->GridNotas->isHidden());
     EXPECT_EQ(f->PanelSelTit->text(), QStringLiteral("Grados"));
     EXPECT_EQ(e.ItemFilaReja.Cuenta(), 0);
+}
+
+// A heading row keeps its maroon while not chosen; chosen by a click, it is painted
+// white on the selection as every chosen row is, never maroon on blue.
+TEST_F(Ficha, AChosenHeadingRowOfTheGridIsWhiteOnTheSelection) {
+    grados_prueba::Ensenan(e, 1, {{3, 123, 0}, {1, 65, 0}});
+    f->MostrarFicha(1);
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    ASSERT_TRUE(Celda(0, 0).startsWith(QLatin1Char('-')));
+    // The result panel slid open.
+    for (int tics = 0; f->TimerSlide->isActive() && tics < 100; ++tics) f->TimerSlideTimer();
+    using namespace colores_fila;
+    QTableWidget* g = f->GridNotas;
+    const QRect fila = g->visualItemRect(g->item(0, 0));
+    EXPECT_GT(PixelesDe(g->viewport()->grab(fila).toImage(), Granate), 0);
+    ASSERT_EQ(raton::Clic(g->viewport()->mapToGlobal(fila.center())), g->viewport());
+    ASSERT_TRUE(g->item(0, 0)->isSelected());
+    const QImage elegida = g->viewport()->grab(fila).toImage();
+    EXPECT_EQ(PixelesDe(elegida, Granate), 0);
+    EXPECT_GT(PixelesDe(elegida, Blanco), 0);
 }
 
 TEST_F(Ficha, EveryViewClearsWhatAnEarlierViewLeftInTheGrid) {

@@ -9,6 +9,8 @@
 #include "core/enlace.h"
 #include "core/mapa_de_regiones.h"
 #include "degrees/MapaEstrellas.h"
+#include "degrees/est_grados.h"
+#include "degrees/pasarelaFP.h"
 #include "core/estrellas_datos.h"
 #include "degrees/ficha_datos.h"
 #include "degrees/grados.h"
@@ -293,6 +295,30 @@ TEST_F(MapaEstrellasDesdeLaFicha, InTheDoubleDegreeViewAClickListsTheRegionsDoub
     EXPECT_FALSE(m.TimerEstrellas->isActive());
 }
 
+// The map window opens from a degree's sheet at the top of the screen, its left at
+// half the program's window width less the picture's width plus 90, wherever the
+// degrees window stands; its caption is in the pupil's language.
+TEST_F(MapaEstrellasDesdeLaFicha, TheMapOpensAtTheTopOfTheScreen) {
+    // Opened by the sheet of a degree of the sample, through clicks.
+    int grado = 0;
+    for (int g = 1; g <= E().NumCarreran && !grado; ++g) {
+        if (!EnSuRama(g)) continue;
+        const VistaDonde v = ConstruirDondeEstudiar(E(), g);
+        for (int r = 1; r <= 19; ++r)
+            if (v.estrellas[static_cast<std::size_t>(r)]) grado = g;
+    }
+    ASSERT_GT(grado, 0);
+    Ficha(grado);
+    TForm7& m = V<TForm7>(IdVentana::Estrellas);
+    ASSERT_TRUE(m.isVisible());
+    const QRect pantalla = m.screen()->availableGeometry();
+    ASSERT_EQ(m.MapaEstrellas->width(), 281);
+    EXPECT_EQ(m.frameGeometry().topLeft(), pantalla.topLeft() + QPoint(E().AnchoVentana / 2 - 281 + 90, 0));
+    EXPECT_EQ(m.windowTitle(), QuitarBlancosFinales(E().Texto(276)));
+    // What lies there on screen is the map.
+    EXPECT_EQ(raton::En(m.MapaEstrellas->mapToGlobal(QPoint(140, 98))), m.MapaEstrellas);
+}
+
 TEST_F(MapaEstrellasDesdeLaFicha, TheCloseBoxOnlyHidesTheMap) {
     TForm7& m = V<TForm7>(IdVentana::Estrellas);
     std::vector<bool> marcas(20, false);
@@ -304,5 +330,25 @@ TEST_F(MapaEstrellasDesdeLaFicha, TheCloseBoxOnlyHidesTheMap) {
     EXPECT_FALSE(m.TimerEstrellas->isActive());
     EXPECT_FALSE(V<QWidget>(IdVentana::Principal).isVisible()) << "the close box does not go back to the main window";
 }
+
+// The captions of the degrees' small windows and the statistics link speak the
+// language chosen in the settings record, in each of the four.
+class CaptionsInEveryLanguage : public comun::ProgramaPrueba, public ::testing::WithParamInterface<int> {};
+
+TEST_P(CaptionsInEveryLanguage, TheCutOffTheMapAndTheStatisticsLink) {
+    ASSERT_TRUE(ArrancarMuestra(GetParam()));
+    ASSERT_EQ(E().Idioma, GetParam());
+    const auto t = [](int n) { return QuitarBlancosFinales(E().Texto(n)); };
+    TForm6& cortes = V<TForm6>(IdVentana::Cortes);
+    cortes.MostrarCorte();
+    EXPECT_EQ(cortes.windowTitle().trimmed(), t(296));
+    cortes.MostrarPonderacion();
+    EXPECT_EQ(cortes.windowTitle().trimmed(), t(719));
+    EXPECT_EQ(V<TForm7>(IdVentana::Estrellas).windowTitle(), t(276));
+    EXPECT_EQ(V<TFormEstGra>(IdVentana::EstadisticasGrados).LabelWeb2->text(), t(173) + QStringLiteral(" - ") + t(227));
+    for (const QString& s : {t(296), t(719), t(276), t(173), t(227)}) EXPECT_FALSE(s.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Idiomas, CaptionsInEveryLanguage, ::testing::Values(0, 1, 2, 3));
 
 }  // namespace

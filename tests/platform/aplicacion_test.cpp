@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QLabel>
+#include <QWidget>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -102,6 +104,21 @@ TEST_F(PruebaAplicacion, TerminarConElBucleEnMarchaLoAcaba) {
     EXPECT_EQ(Aplicacion::Ejecutar(), 0);
     EXPECT_LT(t.elapsed(), 4000);
     EXPECT_TRUE(Aplicacion::Terminada());
+}
+
+// Every label left to guess shows its text as plain text once it is polished,
+// whatever made it: a "<" in a text from the data folder is no markup.
+TEST_F(PruebaAplicacion, CadaEtiquetaMuestraSuTextoLlano) {
+    QWidget ventana;
+    auto* suelta = new QLabel(QStringLiteral("<b>x</b>"), &ventana);
+    auto* otra = new QLabel(&ventana);
+    otra->setTextFormat(Qt::RichText);
+    otra->setText(QStringLiteral("<i>y</i>"));
+    ventana.ensurePolished();
+    EXPECT_EQ(suelta->textFormat(), Qt::PlainText);
+    EXPECT_GE(suelta->sizeHint().width(), suelta->fontMetrics().horizontalAdvance(suelta->text()));
+    // A label that asked for markup itself keeps it.
+    EXPECT_EQ(otra->textFormat(), Qt::RichText);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QHelpEvent>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextDocument>
 #include <QToolTip>
 
 #include <gtest/gtest.h>
@@ -81,6 +82,27 @@ TEST_F(Pistas, AControlsHintSwitchedOffAndOnKeepsItsText) {
     EXPECT_EQ(plataforma::Pista(&w), QStringLiteral("T224"));
     plataforma::ActivarPista(&w, true);
     EXPECT_EQ(w.toolTip(), QStringLiteral("T224"));
+}
+
+// A hint that looks like markup is shown as it stands, brackets and all.
+TEST_F(Pistas, AHintWithBracketsIsShownWhole) {
+    QWidget w;
+    w.resize(100, 40);
+    Mostrar(w);
+    const QString texto = QStringLiteral("<b>x</b> & <i>y");
+    plataforma::PonerPista(&w, texto);
+    PedirPista(&w, QPoint(10, 10));
+    ASSERT_TRUE(QToolTip::isVisible());
+    // What the tool tip lays out, read as the characters it shows.
+    QTextDocument mostrado;
+    if (Qt::mightBeRichText(QToolTip::text())) mostrado.setHtml(QToolTip::text());
+    else mostrado.setPlainText(QToolTip::text());
+    EXPECT_EQ(mostrado.toPlainText(), texto);
+    // A plain hint stays as it was given.
+    QToolTip::hideText();
+    plataforma::PonerPista(&w, QStringLiteral("una pista"));
+    PedirPista(&w, QPoint(10, 10));
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("una pista"));
 }
 
 class PistasDeReja : public Pistas {
