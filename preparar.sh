@@ -1,4 +1,4 @@
-# Shared by ./run, ./test and ./test-sanitizers: installs the Debian packages that
+# Shared by ./run, ./test, ./test-sanitizers and ./test-carga: installs the Debian packages that
 # are missing, then configures and builds into build/ (which also writes the
 # sample data folder build/varmeta24_25/). Sourced, not run.
 
@@ -46,4 +46,19 @@ compilar_objetivo() {
     shift 2
     cmake -S . -B "$carpeta" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
     cmake --build "$carpeta" -j"$(trabajos)" --target "$objetivo"
+}
+
+# The sanitizers' runtime options for the suite built with them (./test-sanitizers,
+# ./test-carga): any finding stops its test program, so that test fails.
+opciones_sanitizers() {
+    # intercept_tls_get_addr=0: GCC 12's sanitizer runtime, on Debian 12's C library,
+    # records a bogus block of dynamic thread-local storage for the main thread of some
+    # test programs (seen in the degrees tests: a block at 0xdc0 of 32 GiB), and the
+    # leak checker's tracer crashes reading it at exit ("Tracer caught signal 11"),
+    # failing tests that passed. Without the interception that storage is not scanned
+    # as a root: the leak checker can only report more, never hide a leak. The
+    # sanitizers.Detecta cases check that a leak, an overflow and undefined behaviour
+    # are still reported under these very options.
+    export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:intercept_tls_get_addr=0"
+    export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 }

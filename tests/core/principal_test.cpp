@@ -5,6 +5,7 @@
 #include "comun/escritura_prueba.h"
 #include "comun/programa_prueba.h"
 #include "comun/raton.h"
+#include "comun/temporizadores_prueba.h"
 
 #include "app/arranque.h"
 #include "core/asistente.h"
@@ -505,15 +506,12 @@ TEST_F(PruebaPrincipal, LosTemporizadoresLlevanLaAnimacionHastaLaSeccion) {
     Tform0& f = F();
     f.show();
     for (QTimer* t : {f.piloto, f.TimerTexto, f.TimerPuerta, f.TimerZoom}) t->setInterval(1);
-    auto esperar = [](const std::function<bool()>& hecho) {
-        for (int i = 0; i < 400 && !hecho(); ++i) QTest::qWait(5);
-        return hecho();
-    };
-    ASSERT_TRUE(esperar([&] { return !f.labelBocadillo2->isHidden(); }));
+    comun::TemporizadoresReales reales;
+    ASSERT_TRUE(comun::EsperarHasta([&] { return !f.labelBocadillo2->isHidden(); }));
     EXPECT_EQ(f.anda->pos(), QPoint(162, 235));
     EXPECT_FALSE(f.piloto->isActive() || f.TimerTexto->isActive());
     f.LabelProfeClick();
-    ASSERT_TRUE(esperar([&] { return !f.isVisible(); }));
+    ASSERT_TRUE(comun::EsperarHasta([&] { return !f.isVisible(); }));
     EXPECT_TRUE(ventanas().Ventana(IdVentana::Profesiones)->isVisible());
     EXPECT_FALSE(f.TimerPuerta->isActive() || f.TimerZoom->isActive());
 }

@@ -247,11 +247,6 @@ protected:
         EXPECT_EQ(raton::Clic(f.BotMenuInfo), f.BotMenuInfo);
         EXPECT_EQ(raton::Clic(f.botinfo1), f.botinfo1);
         EXPECT_TRUE(f.PanelGradosT->isVisible());
-        // The test ticks the two timers itself: on a loaded machine their real
-        // 10 ms ticks would also fire while a click's events are processed and
-        // put the counts off by one.
-        f.Timergrado->setInterval(24 * 3600 * 1000);
-        f.Timerfrase->setInterval(24 * 3600 * 1000);
         return f;
     }
     // Ticks of the step timer until it stops itself, then the typing to its end.

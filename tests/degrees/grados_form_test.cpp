@@ -6,6 +6,7 @@
 #include "comun/pdf_prueba.h"
 #include "comun/programa_prueba.h"
 #include "comun/raton.h"
+#include "comun/temporizadores_prueba.h"
 #include "degrees/fixtura_grados.h"
 
 #include "app/arranque.h"
@@ -219,25 +220,23 @@ TEST_F(Ventana, TheDegreeListsHintFollowsTheRowUnderTheMouse) {
         QHelpEvent evento(QEvent::ToolTip, centro(fila), vista->mapToGlobal(centro(fila)));
         QApplication::sendEvent(vista, &evento);
     };
-    auto seVa = [](int ms) {
-        QElapsedTimer t;
-        t.start();
-        while (QToolTip::isVisible() && t.elapsed() < ms) QTest::qWait(20);
-        return !QToolTip::isVisible();
-    };
     plataforma::PonerDuracionPistas(400);
     ASSERT_EQ(raton::Mover(vista->mapToGlobal(centro(4))), vista);  // Derecho, with variants
+    QElapsedTimer t;
+    t.start();
     pedir(4);
     ASSERT_TRUE(QToolTip::isVisible());
     EXPECT_EQ(QToolTip::text(), QStringLiteral("    T538\n-Grado en Derecho Global\n"));
     // Shown for the program's time, not Qt's ten seconds.
-    EXPECT_TRUE(seVa(3000));
+    ASSERT_TRUE(comun::EsperarSinPista());
+    EXPECT_GE(t.elapsed(), 380);
+    EXPECT_LT(t.elapsed(), 10000);
     plataforma::PonerDuracionPistas(plataforma::kDuracionPistas);
     pedir(4);
     ASSERT_TRUE(QToolTip::isVisible());
     // Another row without variants: the hint goes and none shows there.
     raton::Mover(vista->mapToGlobal(centro(1)));
-    EXPECT_TRUE(seVa(1000));
+    EXPECT_TRUE(comun::EsperarSinPista());
     pedir(1);
     EXPECT_FALSE(QToolTip::isVisible());
     QToolTip::hideText();

@@ -139,7 +139,6 @@ TEST_F(VentanaConsejo, LaChicaDelConsejoLlevaSuPropiaCuenta) {
     Puerta8();
     TFormCon& f = F();
     ClicEn(f.Menucua);
-    f.TimerAyuda->stop();
     f.TimerAyudaTimer();
     f.TimerAyudaTimer();
     EXPECT_EQ(f.Ayuda->Paso(), 2);

@@ -99,7 +99,6 @@ TEST_F(VentanaProfesiones, LaPuerta7AbreElPanelDeFrasesQueCreceHastaSuAltura) {
     // Each step starts the panel as a strip of 10 at its middle; it grows by 10
     // and rises by 5 a tick (the timer held back so the test sees every tick).
     CrecerPanel(f);
-    f.TimerFrase->setInterval(60000);
     ClicEn(f.BotSi);
     EXPECT_EQ(f.LabelFrase->text(), f.Datos.FrasesLargas[1].Texto);
     EXPECT_EQ(f.PanelFrase->height(), 10);

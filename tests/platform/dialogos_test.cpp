@@ -98,7 +98,7 @@ TEST(DialogosQt, ElAvisoEsModalYDevuelveSuResultado) {
         QTimer seguridad;  // never wait for ever, whatever happens
         seguridad.setSingleShot(true);
         QObject::connect(&seguridad, &QTimer::timeout, &aviso, &QWidget::hide);
-        seguridad.start(5000);
+        seguridad.start(30000);
         EXPECT_EQ(qt.PreguntarAviso(&aviso), c.esperada);
         EXPECT_TRUE(seguridad.isActive()) << "the window did not answer";
         EXPECT_TRUE(aviso.modalAlMostrarse);
@@ -126,7 +126,7 @@ TEST(MensajesQt, CajaDeInformacionConElTituloDelPrograma) {
     QObject::connect(&seguridad, &QTimer::timeout, [] {
         if (QWidget* w = QApplication::activeModalWidget()) w->close();
     });
-    seguridad.start(5000);
+    seguridad.start(30000);
     plataforma::MensajesQt m;
     m.Mostrar(QStringLiteral("Faltan ficheros"));
     EXPECT_TRUE(seguridad.isActive()) << "the message box was not found";

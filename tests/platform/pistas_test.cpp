@@ -1,5 +1,6 @@
 // Hints: each stays on screen the program's time; a control's hint can be
 // switched off and on; over a grid, a new cell cancels the hint on screen.
+#include "comun/temporizadores_prueba.h"
 #include "platform/pistas.h"
 
 #include <QApplication>
@@ -30,14 +31,6 @@ void Mostrar(QWidget& w) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
 }
 
-// Waits until the hint is gone, at most `ms`; true when it went.
-bool SeVa(int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (QToolTip::isVisible() && t.elapsed() < ms) QTest::qWait(20);
-    return !QToolTip::isVisible();
-}
-
 class Pistas : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -60,12 +53,14 @@ TEST_F(Pistas, EveryHintStaysTheProgramsTime) {
     w.resize(100, 40);
     Mostrar(w);
     w.setToolTip(QStringLiteral("una pista"));
+    QElapsedTimer t;
+    t.start();
     PedirPista(&w, QPoint(10, 10));
     ASSERT_TRUE(QToolTip::isVisible());
     EXPECT_EQ(QToolTip::text(), QStringLiteral("una pista"));
-    QTest::qWait(100);
-    EXPECT_TRUE(QToolTip::isVisible());
-    EXPECT_TRUE(SeVa(3000));
+    ASSERT_TRUE(comun::EsperarSinPista());
+    EXPECT_GE(t.elapsed(), 285);  // never before its time (a coarse timer may fire 5% early)
+    EXPECT_LT(t.elapsed(), 10000);
 }
 
 TEST_F(Pistas, AControlsHintSwitchedOffAndOnKeepsItsText) {
@@ -132,13 +127,13 @@ TEST_F(PistasDeReja, ANewCellCancelsTheHintOnScreenAndShowsItsOwn) {
     EXPECT_TRUE(QToolTip::isVisible());
     // Another cell of the same row: cancelled, then its own text when asked.
     pista->Poner(1, 0, QStringLiteral("celda 1,0"));
-    EXPECT_TRUE(SeVa(1000));
+    EXPECT_TRUE(comun::EsperarSinPista());
     PedirPista(reja.viewport(), Centro(0, 0));
     ASSERT_TRUE(QToolTip::isVisible());
     EXPECT_EQ(QToolTip::text(), QStringLiteral("celda 1,0"));
     // Another row.
     pista->Poner(2, 0, QStringLiteral("celda 2,0"));
-    EXPECT_TRUE(SeVa(1000));
+    EXPECT_TRUE(comun::EsperarSinPista());
     // The header is watched too.
     PedirPista(reja.horizontalHeader(), QPoint(5, 5));
     EXPECT_EQ(QToolTip::text(), QStringLiteral("celda 2,0"));
@@ -149,7 +144,7 @@ TEST_F(PistasDeReja, NoTextHidesAndShowsNothing) {
     PedirPista(reja.viewport(), Centro(0, 0));
     ASSERT_TRUE(QToolTip::isVisible());
     pista->Poner(1, 0, QString());  // the same cell, now without a hint
-    EXPECT_TRUE(SeVa(1000));
+    EXPECT_TRUE(comun::EsperarSinPista());
     PedirPista(reja.viewport(), Centro(0, 0));
     EXPECT_FALSE(QToolTip::isVisible());
     // Cancelled: nothing shows until the next cell is given.
@@ -165,7 +160,7 @@ TEST_F(PistasDeReja, CancelledOnScreenOnlyTheTextShowsAgain) {
     PedirPista(reja.viewport(), Centro(1, 1));
     ASSERT_TRUE(QToolTip::isVisible());
     pista->CancelarEnPantalla();
-    EXPECT_TRUE(SeVa(1000));
+    EXPECT_TRUE(comun::EsperarSinPista());
     EXPECT_EQ(pista->Texto(), QStringLiteral("Internet... http://www.todofp.es/"));
     PedirPista(reja.viewport(), Centro(1, 0));
     EXPECT_TRUE(QToolTip::isVisible());
@@ -174,9 +169,13 @@ TEST_F(PistasDeReja, CancelledOnScreenOnlyTheTextShowsAgain) {
 TEST_F(PistasDeReja, TheHintOfTheGridStaysTheProgramsTime) {
     plataforma::PonerDuracionPistas(300);
     pista->Poner(0, 0, QStringLiteral("corta"));
+    QElapsedTimer t;
+    t.start();
     PedirPista(reja.viewport(), Centro(0, 0));
     ASSERT_TRUE(QToolTip::isVisible());
-    EXPECT_TRUE(SeVa(3000));
+    ASSERT_TRUE(comun::EsperarSinPista());
+    EXPECT_GE(t.elapsed(), 285);
+    EXPECT_LT(t.elapsed(), 10000);  // Qt's own time would be ten seconds
 }
 
 TEST_F(PistasDeReja, LeavingTheGridForgetsTheCell) {

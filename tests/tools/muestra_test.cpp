@@ -24,7 +24,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -594,11 +596,24 @@ QList<QPair<QString, QString>> Universidades() {
     return r;
 }
 
-QString Salida(const QString& programa, const QStringList& argumentos) {
-    QProcess p;
-    p.start(programa, argumentos);
-    if (!p.waitForFinished(10000) || p.exitCode() != 0) return QString();
-    return QString::fromUtf8(p.readAllStandardOutput());
+// The output of each command, in order (empty when it failed). They run several
+// at a time: one after another, the start of each process is most of the time
+// the whole list takes on a busy machine.
+QStringList Salidas(const QList<QPair<QString, QStringList>>& ordenes) {
+    constexpr int kALaVez = 8;
+    QStringList salidas;
+    for (qsizetype desde = 0; desde < ordenes.size(); desde += kALaVez) {
+        std::vector<std::unique_ptr<QProcess>> procesos;
+        for (qsizetype k = desde; k < std::min(ordenes.size(), desde + kALaVez); ++k) {
+            procesos.push_back(std::make_unique<QProcess>());
+            procesos.back()->start(ordenes[k].first, ordenes[k].second);
+        }
+        for (const auto& p : procesos) {
+            const bool bien = p->waitForFinished(30000) && p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0;
+            salidas << (bien ? QString::fromUtf8(p->readAllStandardOutput()) : QString());
+        }
+    }
+    return salidas;
 }
 
 TEST(DocumentosMuestra, AWeightingDocumentForEveryPublicUniversityOfTheList) {
@@ -626,14 +641,21 @@ TEST(DocumentosMuestra, AWeightingDocumentForEveryPublicUniversityOfTheList) {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() ||
         QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
         GTEST_SKIP() << "poppler-utils (pdftotext, pdfinfo) are not installed";
+    QList<QPair<QString, QStringList>> ordenes;
     for (const auto& [fichero, nombre] : unis) {
         const QString ruta = pdf + QLatin1Char('/') + fichero;
-        const QString texto = Salida(QStringLiteral("pdftotext"), {ruta, QStringLiteral("-")});
+        ordenes.append({QStringLiteral("pdftotext"), {ruta, QStringLiteral("-")}});
+        ordenes.append({QStringLiteral("pdfinfo"), {ruta}});
+    }
+    const QStringList salidas = Salidas(ordenes);
+    ASSERT_EQ(salidas.size(), 2 * unis.size());
+    for (qsizetype k = 0; k < unis.size(); ++k) {
+        const auto& [fichero, nombre] = unis[k];
+        const QString& texto = salidas[2 * k];
         EXPECT_TRUE(texto.startsWith(nombre)) << fichero.toStdString();
         EXPECT_TRUE(texto.contains(QStringLiteral("Matemáticas II"))) << fichero.toStdString();
         EXPECT_TRUE(texto.contains(QStringLiteral("Ponderación"))) << fichero.toStdString();
-        EXPECT_TRUE(Salida(QStringLiteral("pdfinfo"), {ruta}).contains(QStringLiteral("Title:           ") + nombre))
-            << fichero.toStdString();
+        EXPECT_TRUE(salidas[2 * k + 1].contains(QStringLiteral("Title:           ") + nombre)) << fichero.toStdString();
     }
 }
 

@@ -116,7 +116,6 @@ TEST_F(BasicoMuestra, DeLaPuerta6AlInformeImpresoDeUnTituloYVuelta) {
     EXPECT_TRUE(f.TimerEstrellas->isActive());
     // Each tick of the star timer draws one ring on every teaching region.
     {
-        f.TimerEstrellas->stop();
         QPoint estrella;
         for (int r = 1; r <= 19; ++r)
             if (f.EstrellasComunidad[static_cast<std::size_t>(r)]) estrella = QPoint(E().EstrellaX[r], E().EstrellaY[r]);
@@ -128,7 +127,6 @@ TEST_F(BasicoMuestra, DeLaPuerta6AlInformeImpresoDeUnTituloYVuelta) {
             EXPECT_EQ(f.Mapa->Fases().fase, (fase + 1) % 3) << "tick " << tic << ": one ring a tick";
             EXPECT_EQ(f.Mapa->Mostrada().pixelColor(estrella), relleno) << "tick " << tic;
         }
-        f.TimerEstrellas->start();
     }
     // The title band blinks over nine ticks and ends showing the title.
     for (int k = 1; k <= 9; ++k) {

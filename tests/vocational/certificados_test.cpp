@@ -164,9 +164,6 @@ TEST_F(CertificadosFixtura, LaChicaEscribeSieteLineasYLuegoEntranLasBandas) {
     TCertifica& f = C();
     EXPECT_EQ(f.TimerAyuda->interval(), 300);
     EXPECT_EQ(f.TimerAyu->interval(), 50);
-    // The test gives the ticks itself: the real timers never fire in between.
-    f.TimerAyuda->setInterval(3600000);
-    f.TimerAyu->setInterval(3600000);
     PorElCartel();
     ASSERT_TRUE(f.TimerAyuda->isActive());
     for (QLabel* l : f.LabelAyu) EXPECT_TRUE(l->text().isEmpty());

@@ -567,7 +567,6 @@ protected:
         ASSERT_TRUE(f.PanelEstrellas->isVisible());
         ASSERT_TRUE(f.TimerEstrellas->isActive());
         EXPECT_EQ(f.TimerEstrellas->interval(), 200);
-        f.TimerEstrellas->stop();  // the ticks are given by hand below
         const QImage base = E().BitmapMapa.convertToFormat(QImage::Format_ARGB32_Premultiplied);
         QList<QPoint> si, no;
         for (int r = 1; r <= 19; ++r)
