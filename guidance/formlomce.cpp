@@ -280,7 +280,7 @@ void TFlomce::PasoLOMCE(int paso) {
     // A step left while its parts still blink ends their blinking as it would
     // have ended: shown (but the first evaluation's caption). Otherwise a part
     // caught hidden, the back arrow among them, would stay hidden.
-    if (TimerPar->isActive() && pasoParpadeo_ >= 1 && pasoParpadeo_ <= 8)
+    if (pasoParpadeo_ >= 1 && pasoParpadeo_ <= 8 && ParpadeoLomce <= 5)
         for (const QString& n : ::PasoLomce(pasoParpadeo_).elementos)
             if (QWidget* w = Elemento(n)) w->setVisible(n != QStringLiteral("LabelEva1"));
     ExplicaPaso(::PasoLomce(paso).clave);
