@@ -19,6 +19,7 @@ bool AyudaChica::Escribiendo() const { return temporizador_ && temporizador_->is
 
 void AyudaChica::Empezar(const QStringList& lineas, const QFont& letra) {
     lineas_ = lineas;
+    letra_ = letra;
     paso_ = 0;
     for (QLabel* l : etiquetas_) {
         if (!l) continue;
@@ -58,8 +59,23 @@ void AyudaChica::Tic() {
     QLabel* etiqueta = etiquetas_[paso_ - 1];
     if (!etiqueta) return;
     etiqueta->setText(lineas_.value(paso_ - 1));
-    // The label takes the width its line needs, so no line is cut on screen.
+    // The label takes the width its line needs, so no line is cut on screen. The
+    // panel keeps its width: a line longer than the room right of the label's
+    // place is written a little smaller until it fits inside.
+    etiqueta->setWordWrap(false);
+    etiqueta->setFont(letra_);
     etiqueta->adjustSize();
-    if (panel_ && etiqueta->parentWidget() == panel_ && etiqueta->geometry().right() >= panel_->width())
-        panel_->resize(etiqueta->geometry().right() + 4, panel_->height());
+    if (!panel_ || etiqueta->parentWidget() != panel_) return;
+    const int sitio = panel_->width() - 4 - etiqueta->x();
+    QFont menor = letra_;
+    while (etiqueta->width() > sitio && menor.pointSizeF() > 7) {
+        menor.setPointSizeF(menor.pointSizeF() - 0.5);
+        etiqueta->setFont(menor);
+        etiqueta->adjustSize();
+    }
+    // Still too long at the smallest size: it goes on over a second row.
+    if (etiqueta->width() > sitio) {
+        etiqueta->setWordWrap(true);
+        etiqueta->resize(sitio, etiqueta->heightForWidth(sitio));
+    }
 }

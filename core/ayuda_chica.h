@@ -45,5 +45,6 @@ private:
     QPointer<QLabel> chica_;
     QTimer* temporizador_;
     QStringList lineas_;
+    QFont letra_;  // the topic's font; a long line takes a smaller one of its own
     int paso_ = 0;
 };

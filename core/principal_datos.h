@@ -41,6 +41,12 @@ int IconoItinerario(int itinerario);
 // The itinerary whose icon has that index; 0 for an icon no itinerary uses.
 int ItinerarioDeIcono(int indice);
 
+// Two places no family or itinerary uses hold pictures that only the long
+// phrases of the professions questionnaire show: teaching, and repairing and
+// assembling things with tools.
+constexpr int kIconoEnsenar = 20;
+constexpr int kIconoHerramientas = 15;
+
 // ---------------------------------------------------------------------------
 // The leave-school sign: its picture and, over it, its caption.
 

@@ -609,6 +609,36 @@ Glifo GlifoItinerario(int itinerario) {
 // hues spread the other way round the wheel.
 QColor FondoItinerario(int itinerario) { return QColor::fromHsv((300 + itinerario * 223) % 360, 150, 175); }
 
+// The pictures of the places only the long phrases use, and their backgrounds;
+// none for any other place.
+Glifo GlifoFrase(int indice) {
+    switch (indice) {
+        case kIconoEnsenar:  // teaching: a blackboard on its stand with chalk lines
+            return [](QPainter& p) {
+                Hueco(p);
+                p.drawLine(QPointF(9, 20), QPointF(6, 26));
+                p.drawLine(QPointF(21, 20), QPointF(24, 26));
+                p.drawRect(QRectF(4, 5, 22, 15));
+                p.setPen(Trazo(1.5));
+                p.drawLine(QPointF(8, 10), QPointF(19, 10));
+                p.drawLine(QPointF(8, 14), QPointF(15, 14));
+            };
+        case kIconoHerramientas:  // tools: a hammer beside a screwdriver
+            return [](QPainter& p) {
+                Hueco(p, 3);
+                p.drawLine(QPointF(11, 25), QPointF(11, 11));
+                Relleno(p);
+                p.drawRoundedRect(QRectF(4, 5, 15, 6), 1.5, 1.5);
+                p.drawRoundedRect(QRectF(19.5, 16, 6, 10), 2, 2);
+                Hueco(p, 2);
+                p.drawLine(QPointF(22.5, 16), QPointF(22.5, 5));
+            };
+        default:
+            return {};
+    }
+}
+QColor FondoFrase(int indice) { return QColor::fromHsv((indice * 71 + 40) % 360, 150, 175); }
+
 // An icon of the list that no family uses: a plain folder.
 void GlifoLibre(QPainter& p) {
     Relleno(p);
@@ -669,10 +699,16 @@ QList<QImage> IconosFamilias() {
         const int f = FamiliaDeIcono(i);
         const int k = ItinerarioDeIcono(i);
         p.setPen(Qt::NoPen);
-        p.setBrush(f > 0 ? FondoFamilia(f) : k > 0 ? FondoItinerario(k) : QColor(150, 150, 150));
+        const Glifo frase = f > 0 || k > 0 ? Glifo() : GlifoFrase(i);
+        p.setBrush(f > 0    ? FondoFamilia(f)
+                   : k > 0  ? FondoItinerario(k)
+                   : frase ? FondoFrase(i)
+                            : QColor(150, 150, 150));
         p.drawRoundedRect(QRectF(0.5, 0.5, 29, 29), 6, 6);
         if (f > 0)
             GlifoFamilia(f)(p);
+        else if (frase)
+            frase(p);
         else if (k > 0) {
             // On a layer of its own, so the shapes it cuts out of itself show the
             // background beneath.

@@ -209,9 +209,11 @@ Veredicto VeredictoCorto(double nota, bool grupoDebil, bool avisoLimitePendiente
 void OrdenarResultados(std::vector<QString>& lineas, std::vector<double>& notas, int n, std::vector<int>& indice) {
     n = std::min({n, 30, static_cast<int>(lineas.size()) - 1, static_cast<int>(notas.size()) - 1,
                   static_cast<int>(indice.size()) - 1});
+    // Ranked on the marks themselves: two marks shown alike still keep their
+    // true order (only the verdicts are decided on the mark as shown).
     for (int i = 1; i <= n - 1; ++i)
         for (int j = n; j >= i + 1; --j)
-            if (Decimas(notas[j - 1]) < Decimas(notas[j])) {
+            if (notas[j - 1] < notas[j]) {
                 std::swap(notas[j - 1], notas[j]);
                 std::swap(lineas[j - 1], lineas[j]);
                 std::swap(indice[j - 1], indice[j]);
@@ -424,6 +426,17 @@ QByteArray TextoInforme(const TablaImpresion& lista, int n, int desde) {
 QString NombreEscrito(const QString& texto) {
     const QString limpio = texto.trimmed();
     return CortarBytes(limpio, 45).trimmed();
+}
+
+QString TextoPropio(const Enlace& e, int linea, const QString& castellano) {
+    if (linea <= kLineasTextos || !TablaLineas75::dentro(linea) || e.Liberado()) return castellano;
+    const QString& t = e.TablaTextos[linea];
+    return t.trimmed().isEmpty() ? castellano : t;
+}
+
+QString AvisoNoGrabado(const Enlace& e, const QString& ruta, const QString& motivo) {
+    return TextoPropio(e, kTextoNoSeHaGrabado, QStringLiteral("No se ha podido grabar")) + QLatin1Char(' ') + ruta +
+           QStringLiteral(": ") + motivo;
 }
 
 QString NombreFicheroPropuesto(const QString& nombre) {

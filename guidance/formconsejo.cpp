@@ -428,10 +428,12 @@ bool TFormCon::PreparaInforme(bool grabando) {
     for (int i = desde; i <= n; ++i) e.ListaImpresion.poner(i, segunda.lineas[i - desde]);
     NumLineasImpresion = n;
     if (grabando) return true;
-    TForm4* aviso = ventanas().Aviso();
-    if (aviso && aviso->Preguntar(e.Texto(274) + QStringLiteral(" ??")) == plataforma::RespuestaSi) {
+    if (plataforma::mensajes().PreguntarSiNo(e.Texto(274) + QStringLiteral(" ??"))) {
         std::vector<int> negritas(segunda.negritas.begin(), segunda.negritas.end());
         PonerNegritas(e, negritas.data(), static_cast<int>(negritas.size()));
+        // Printed to a file, the second part takes a file of its own: the marks
+        // page already written is kept.
+        plataforma::pagina().DocumentoAparte();
         e.ImprimirColumnas(e.ListaImpresion, n, false);
     }
     return true;
@@ -452,7 +454,7 @@ void TFormCon::grabarClick() {
     // A failed save keeps the old file and says why; the "saved" help is not shown.
     QString error;
     if (!EscribirFicheroSeguro(ruta, TextoInforme(e.ListaImpresion, NumLineasImpresion, 1), &error)) {
-        plataforma::mensajes().Mostrar(QStringLiteral("No se ha podido grabar ") + ruta + QStringLiteral(": ") + error);
+        plataforma::mensajes().Mostrar(AvisoNoGrabado(e, ruta, error));
         return;
     }
     UltimoFichero = ruta;

@@ -45,16 +45,16 @@ QIcon Vineta() {
 const QPoint kLugarBoton[kBotonesLomce + 1] = {
     {},
     {128, 612}, {258, 612}, {388, 612}, {518, 612},  // ESO 1..4
-    {668, 548}, {668, 574},                          // diversification
+    {688, 548}, {688, 574},                          // diversification
     {840, 548}, {840, 574}, {840, 600}, {840, 626}, {840, 652},  // basic level
     {250, 520}, {600, 520}, {540, 690},              // arrows out of ESO
     {668, 370}, {668, 400},                          // intermediate level
     {528, 430}, {620, 310},                          // arrows to the higher level
-    {300, 526}, {300, 314}, {180, 314},              // evaluations and admission
+    {300, 526}, {300, 298}, {180, 298},              // evaluations and admission
     {124, 360}, {44, 360}, {284, 360}, {444, 360}, {204, 360}, {364, 360},  // first year
     {444, 440}, {364, 440}, {284, 440}, {204, 440}, {124, 440}, {44, 440},  // second year
     {668, 200},                                      // higher level
-    {444, 250}, {364, 250}, {284, 250}, {204, 250}, {124, 250}, {44, 250},  // university
+    {444, 236}, {364, 236}, {284, 236}, {204, 236}, {124, 236}, {44, 236},  // university
 };
 
 }  // namespace
@@ -74,7 +74,7 @@ TFlomce::TFlomce(QWidget* parent) : VentanaBase(parent) {
     // upper-secondary years by modality, university, the two vocational levels, work.
     const QRect cajas[16] = {{40, 600, 120, 80},  {170, 600, 120, 80}, {300, 600, 120, 80}, {430, 600, 120, 80},
                              {580, 540, 140, 60}, {730, 540, 140, 140}, {40, 350, 470, 70}, {40, 430, 470, 70},
-                             {40, 140, 470, 150}, {580, 330, 140, 170}, {580, 140, 140, 150}, {730, 140, 140, 360},
+                             {40, 140, 470, 130}, {580, 330, 140, 170}, {580, 140, 140, 150}, {730, 140, 140, 360},
                              {580, 610, 140, 70}, {40, 20, 830, 40},   {40, 70, 470, 60},   {580, 70, 290, 60}};
     for (int k = 0; k < 16; ++k) {
         auto* caja = new CajaDegradada(Paneliti);
@@ -87,7 +87,7 @@ TFlomce::TFlomce(QWidget* parent) : VentanaBase(parent) {
         anotar(m)->hide();
     };
     muro("ImageMuro1", QRect(40, 512, 510, 14));
-    muro("ImageMuro2", QRect(40, 300, 470, 14));
+    muro("ImageMuro2", QRect(40, 278, 470, 14));
     const QRect barras[9] = {{160, 420, 40, 8},  {160, 500, 40, 8}, {320, 420, 40, 8}, {320, 500, 40, 8}, {480, 420, 40, 8},
                              {480, 500, 40, 8},  {560, 560, 16, 8}, {515, 330, 60, 8}, {515, 200, 60, 8}};
     for (int k = 0; k < 9; ++k) {
@@ -100,16 +100,23 @@ TFlomce::TFlomce(QWidget* parent) : VentanaBase(parent) {
         QRect lugar;
         bool oculta;
     };
+    // The six modality columns, left to right as their buttons stand: sciences,
+    // health, technology, social sciences, humanities, arts; each caption over
+    // its column. Text 92 captions the arts column both as an itinerary and as an
+    // upper-secondary modality: the two captions stand as one over that column.
+    // The rows carry their own names (university, upper-secondary school, the
+    // world of work), and the three "two years" captions stand on the two-year
+    // studies: higher and intermediate vocational levels and the basic level.
     const Etiqueta etiquetas[] = {
-        {"LabelIti1", {44, 330, 75, 18}, false},   {"LabelIti2", {124, 330, 75, 18}, false},
-        {"LabelIti3", {204, 330, 75, 18}, false},  {"LabelIti4", {284, 330, 75, 18}, false},
-        {"LabelIti5", {364, 330, 75, 18}, false},  {"LabelIti6", {444, 330, 75, 18}, false},
-        {"LabelFPGS", {584, 150, 132, 18}, false}, {"LabelFPGM", {584, 340, 132, 18}, false},
-        {"Label29", {734, 150, 132, 18}, false},   {"LabelBach1", {44, 400, 200, 18}, false},
-        {"LabelBach2", {44, 480, 200, 18}, false}, {"Label30", {44, 150, 300, 18}, false},
-        {"Label8", {44, 660, 100, 18}, false},     {"Label9", {174, 660, 100, 18}, false},
-        {"Label10", {304, 660, 100, 18}, false},   {"LabelEva1", {330, 526, 200, 18}, true},
-        {"LabelEva2", {330, 314, 180, 18}, true},  {"LabelMej1", {584, 546, 80, 18}, true},
+        {"LabelIti1", {444, 330, 76, 18}, false},  {"LabelIti2", {364, 330, 76, 18}, false},
+        {"LabelIti3", {284, 330, 76, 18}, false},  {"LabelIti4", {204, 330, 76, 18}, false},
+        {"LabelIti5", {124, 330, 76, 18}, false},  {"LabelIti6", {44, 330, 76, 18}, false},
+        {"LabelFPGS", {584, 146, 132, 18}, false}, {"LabelFPGM", {584, 336, 132, 18}, false},
+        {"Label29", {44, 146, 300, 18}, false},    {"LabelBach1", {444, 330, 76, 18}, false},
+        {"LabelBach2", {44, 480, 300, 18}, false}, {"Label30", {734, 146, 132, 18}, false},
+        {"Label8", {584, 268, 100, 18}, false},    {"Label9", {584, 478, 100, 18}, false},
+        {"Label10", {734, 658, 100, 18}, false},   {"LabelEva1", {334, 528, 200, 18}, true},
+        {"LabelEva2", {334, 300, 176, 18}, true},  {"LabelMej1", {584, 546, 80, 18}, true},
         {"LabelMej2", {584, 572, 80, 18}, true},   {"LabelFPB1", {734, 546, 100, 18}, true},
         {"LabelFPB2", {734, 572, 100, 18}, true},
     };
@@ -230,9 +237,22 @@ void TFlomce::FormCreate() {
                       {"Label29", 88},   {"LabelBach1", 92}, {"Label8", 2},     {"Label9", 2},
                       {"Label10", 2}};
         for (const auto& t : textos) poner(t.nombre, e.Texto(t.texto));
-        // Every caption is shown whole: a label takes the width its text needs.
-        for (QLabel* l : Paneliti->findChildren<QLabel*>())
-            if (!l->objectName().startsWith(QStringLiteral("ImageMuro"))) l->resize(l->sizeHint().expandedTo(l->size()));
+        // Every caption is shown whole: a label takes the width its text needs. A
+        // column's caption keeps to its column, written smaller when its word is
+        // longer than the column is wide.
+        for (QLabel* l : Paneliti->findChildren<QLabel*>()) {
+            const QString n = l->objectName();
+            if (n.startsWith(QStringLiteral("ImageMuro"))) continue;
+            if (n.startsWith(QStringLiteral("LabelIti")) || n == QStringLiteral("LabelBach1")) {
+                QFont letra = l->font();
+                while (l->sizeHint().width() > l->width() && letra.pointSize() > 7) {
+                    letra.setPointSize(letra.pointSize() - 1);
+                    l->setFont(letra);
+                }
+                continue;
+            }
+            l->resize(l->sizeHint().expandedTo(l->size()));
+        }
         ListExplica->setFont(Letra(e.FuenteGeneral, 10));
     });
     ExplicaPaso(50);
@@ -257,15 +277,25 @@ void TFlomce::ExplicaPaso(int clave) {
 }
 
 void TFlomce::PasoLOMCE(int paso) {
+    // A step left while its parts still blink ends their blinking as it would
+    // have ended: shown (but the first evaluation's caption). Otherwise a part
+    // caught hidden, the back arrow among them, would stay hidden.
+    if (pasoParpadeo_ >= 1 && pasoParpadeo_ <= 8 && ParpadeoLomce <= 5)
+        for (const QString& n : ::PasoLomce(pasoParpadeo_).elementos)
+            if (QWidget* w = Elemento(n)) w->setVisible(n != QStringLiteral("LabelEva1"));
     ExplicaPaso(::PasoLomce(paso).clave);
     if (paso == kUltimoPasoLomce) {
-        // The whole diagram at once, every information button with its hint.
+        // The whole diagram at once, every information button with its hint, and
+        // every other button and caption of the window, the arrows included.
         for (int k = 1; k <= kBotonesLomce; ++k) {
             Botones[k]->setToolTip(HintsLomce[k]);
             Botones[k]->show();
         }
         for (QWidget* w : Paneliti->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
             if (w != PanelEx) w->show();
+        for (QWidget* w : {static_cast<QWidget*>(BitFleIz), static_cast<QWidget*>(BitFleDe),
+                           static_cast<QWidget*>(BitRetro), static_cast<QWidget*>(LabelFle)})
+            w->show();
     }
     pasoParpadeo_ = paso;
     ParpadeoLomce = 0;

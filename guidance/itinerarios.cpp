@@ -85,7 +85,9 @@ public:
     // One row of the designed height for each piece the line wraps into.
     QSize sizeHint(const QStyleOptionViewItem& opcion, const QModelIndex& indice) const override {
         const int renglones = static_cast<int>(form_->RenglonesResultado(indice.data().toString()).size());
-        return QSize(QStyledItemDelegate::sizeHint(opcion, indice).width(), kAltoFilaResultados * renglones);
+        // No wider than the list: a long line wraps instead, and the list never
+        // scrolls sideways.
+        return QSize(1, kAltoFilaResultados * renglones);
     }
 
 private:
@@ -147,8 +149,10 @@ TForm2::TForm2(QWidget* parent) : VentanaBase(parent) {
     ListresCues->setObjectName(QStringLiteral("ListresCues"));
     ListresCues->setGeometry(10, 12, 555, 515);
     ListresCues->setItemDelegate(new DibujoResultados(this, ListresCues));
-    // A line that wraps takes more than one row.
+    // A line that wraps takes more than one row; every row is drawn 24 pixels in
+    // from the list's left edge, with no sideways scrolling.
     ListresCues->setUniformItemSizes(false);
+    ListresCues->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListresCues->setMouseTracking(true);
     ListresCues->viewport()->setMouseTracking(true);
     ListresCues->viewport()->installEventFilter(this);
@@ -346,6 +350,9 @@ void TForm2::BitAcabarLogseClick() { Salir(); }
 void TForm2::PrepararPuerta(bool cuestionario) {
     BotLOMCE->setVisible(!cuestionario);
     botCuestio->setVisible(cuestionario);
+    // The door to the diagram offers no questionnaire: the drop-down of the three,
+    // left open by the end of an earlier one, closes.
+    if (!cuestionario) PanelMenu2->hide();
     if (cuestionario) {
         degradeIti->setGeometry(0, 0, PanelItiner->width(), PanelItiner->height());
         degradeIti->show();
@@ -707,7 +714,7 @@ void TForm2::grabarClick() {
     // The file keeps every line whole on one line of text, as the list shows it.
     const QStringList informeGrabado = QStringList{e.NombreAlumno, QString()} + LineasResultados.mid(0, NumLineasImpresionIti);
     if (!EscribirFicheroSeguro(ruta, TextoInforme(informeGrabado), &error)) {
-        plataforma::mensajes().Mostrar(QStringLiteral("No se ha podido grabar ") + ruta + QStringLiteral(": ") + error);
+        plataforma::mensajes().Mostrar(AvisoNoGrabado(e, ruta, error));
         return;
     }
     UltimoFichero = ruta;

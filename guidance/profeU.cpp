@@ -87,9 +87,18 @@ Tprofe::Tprofe(QWidget* parent) : VentanaBase(parent) {
     ListResProf = Control<QListWidget>(PanelResul, "ListResProf", QRect(620, 320, 570, 180));
     LabelTitExpli = Control<QLabel>(PanelResul, "LabelTitExpli", QRect(20, 440, 560, 60));
     LabelTitExpli->setWordWrap(true);
-    for (QFrame::Shape forma : {QFrame::HLine, QFrame::HLine, QFrame::VLine}) {
-        auto* raya = new QFrame(PanelResul);
-        raya->setFrameShape(forma);
+    // Three bevel lines part the panel: one under the title, one between the
+    // professions and the activities, and one between the lists and the studies.
+    const struct {
+        const char* nombre;
+        QFrame::Shape forma;
+        QRect lugar;
+    } rayas[] = {{"Bevel1", QFrame::HLine, QRect(20, 38, 1170, 4)},
+                 {"Bevel2", QFrame::HLine, QRect(20, 280, 560, 4)},
+                 {"Bevel3", QFrame::VLine, QRect(598, 45, 4, 455)}};
+    for (const auto& r : rayas) {
+        auto* raya = Control<QFrame>(PanelResul, r.nombre, r.lugar);
+        raya->setFrameShape(r.forma);
         raya->setFrameShadow(QFrame::Sunken);
     }
     for (QListWidget* l : {ListResulProf, ListResulAct}) {
@@ -340,8 +349,11 @@ void Tprofe::PreparaFrasesCortas() {
     if (Paginas.derivadas.empty()) {
         // Nothing to tick: the pupil stays on the long phrases and is told why.
         PaginaActual = 0;
-        plataforma::mensajes().Mostrar(QStringLiteral("Las frases elegidas no llevan a ninguna profesión. "
-                                                      "Elige otras frases de la lista."));
+        plataforma::mensajes().Mostrar(
+            TextoPropio(e, kTextoFrasesSinProfesion,
+                          QStringLiteral("Las frases elegidas no llevan a ninguna profesión.")) +
+            QLatin1Char(' ') +
+            TextoPropio(e, kTextoFrasesSinProfesion + 1, QStringLiteral("Elige otras frases de la lista.")));
         return;
     }
     NumPaginas = Paginas.numPaginas;
@@ -546,9 +558,11 @@ void Tprofe::TimerAyu0Timer() {
 bool Tprofe::PedirNombre() {
     Enlace& e = Enlace::actual();
     TForm4* aviso = ventanas().Aviso();
-    if (!e.NombreAlumno.isEmpty()) return true;
-    if (!aviso || aviso->PreguntarNombre(e.Texto(339)) != plataforma::RespuestaSi) return false;
-    e.NombreAlumno = NombreEscrito(aviso->EditNombre->text());
+    // Asked again while the pupil answers Yes with no name: a report carries one.
+    while (e.NombreAlumno.isEmpty()) {
+        if (!aviso || aviso->PreguntarNombre(e.Texto(339)) != plataforma::RespuestaSi) return false;
+        e.NombreAlumno = NombreEscrito(aviso->EditNombre->text());
+    }
     return true;
 }
 

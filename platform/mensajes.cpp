@@ -8,6 +8,11 @@ namespace {
 class MensajesConsola : public Mensajes {
 public:
     void Mostrar(const QString& texto) override { std::fprintf(stderr, "%s\n", texto.toLocal8Bit().constData()); }
+    // Nobody can answer: the question is declined.
+    bool PreguntarSiNo(const QString& texto) override {
+        Mostrar(texto);
+        return false;
+    }
 };
 
 MensajesConsola consola;

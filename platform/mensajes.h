@@ -2,6 +2,7 @@
 // box); tests install one that records the texts, so nothing waits on a modal loop.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -11,13 +12,24 @@ class Mensajes {
 public:
     virtual ~Mensajes() = default;
     virtual void Mostrar(const QString& texto) = 0;
+    // A question in a message box with no caption, a question icon and Yes and
+    // No buttons; true for Yes.
+    virtual bool PreguntarSiNo(const QString& texto) = 0;
 };
 
 // Keeps every text it is given, in order.
 class MensajesGrabados : public Mensajes {
 public:
     void Mostrar(const QString& texto) override { textos.append(texto); }
+    // Answers the questions from the queue, in order; with an empty queue No.
+    bool PreguntarSiNo(const QString& texto) override {
+        preguntas.append(texto);
+        if (respuestas.isEmpty()) return false;
+        return respuestas.takeFirst();
+    }
     QStringList textos;
+    QStringList preguntas;
+    QList<bool> respuestas;
 };
 
 // The installed implementation; until one is installed, texts go to standard error.

@@ -11,4 +11,10 @@ void MensajesQt::Mostrar(const QString& texto) {
     caja.exec();
 }
 
+bool MensajesQt::PreguntarSiNo(const QString& texto) {
+    QMessageBox caja(QMessageBox::Question, QString(), texto, QMessageBox::Yes | QMessageBox::No,
+                     QApplication::activeWindow());
+    return caja.exec() == QMessageBox::Yes;
+}
+
 }  // namespace plataforma

@@ -49,6 +49,13 @@ public:
 
     // The printer behind the page, for the print dialog; none for a test page.
     virtual QPrinter* Impresora() { return nullptr; }
+    // The next document follows the last one with no print dialog of its own (a
+    // second part of the same report). On a printer it is simply the next job;
+    // printed to a file, it goes to a file of its own beside the last one, so the
+    // first is not written over, and the file chosen in the dialog is the
+    // printer's again once that document ends. Returns the new file's path, or the
+    // empty text when the document goes to a printer.
+    virtual QString DocumentoAparte() { return {}; }
 };
 
 // One recorded call. Texts record the font in force when they were written.

@@ -1,5 +1,6 @@
 #include "platform/pagina_qt.h"
 
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QPageLayout>
 #include <QPainter>
@@ -51,6 +52,29 @@ void PaginaQt::NuevaPagina() {
 
 void PaginaQt::Terminar() {
     if (Abierto()) lienzo_->end();
+    if (!ficheroElegido_.isEmpty()) {
+        impresora()->setOutputFileName(ficheroElegido_);
+        ficheroElegido_.clear();
+    }
+}
+
+QString PaginaQt::DocumentoAparte() {
+    QPrinter* p = impresora();
+    const QString fichero = p->outputFileName();
+    if (fichero.isEmpty()) return {};
+    // "informe.pdf" -> "informe-2.pdf", or the first number after it that names
+    // no file yet: nothing the pupil printed before is written over.
+    const QFileInfo info(fichero);
+    const QString sufijo = info.suffix().isEmpty() ? QString() : QStringLiteral(".") + info.suffix();
+    const QString base = info.suffix().isEmpty() ? fichero : fichero.left(fichero.size() - sufijo.size());
+    QString aparte;
+    for (int k = 2;; ++k) {
+        aparte = base + QStringLiteral("-%1").arg(k) + sufijo;
+        if (!QFileInfo::exists(aparte)) break;
+    }
+    if (ficheroElegido_.isEmpty()) ficheroElegido_ = fichero;
+    p->setOutputFileName(aparte);
+    return aparte;
 }
 
 QSize PaginaQt::Area() const { return QSize(impresora()->width(), impresora()->height()); }

@@ -38,6 +38,7 @@ public:
     void Elipse(int x1, int y1, int x2, int y2) override;
     void DibujoEstirado(int x1, int y1, int x2, int y2, const QImage& dibujo) override;
     QPrinter* Impresora() override { return impresora(); }
+    QString DocumentoAparte() override;
 
     // False when the printer could not be opened for the document.
     bool Abierto() const;
@@ -54,6 +55,7 @@ private:
     std::unique_ptr<QPainter> lienzo_;
     QFont fuente_;
     QColor pincel_ = Qt::white;
+    QString ficheroElegido_;  // the printer's file while a document goes to its own
 };
 
 }  // namespace plataforma

@@ -91,6 +91,10 @@ public:
         textos << texto;
         registro_ << QStringLiteral("mensaje ") + texto;
     }
+    bool PreguntarSiNo(const QString& texto) override {
+        registro_ << QStringLiteral("pregunta ") + texto;
+        return false;
+    }
     QStringList textos;
 
 private:

@@ -155,18 +155,32 @@ TEST(AyudaChica, CadaAyudaCuentaLaSuyaYUnTemaNuevoEmpiezaDeNuevo) {
     EXPECT_EQ(h.etiquetas[0]->text(), QStringLiteral("c1"));
 }
 
-// A long line is shown whole: its label and the panel grow to hold it.
+// A long line is shown whole, and inside the panel, which keeps its width: its
+// label holds the whole text, written smaller when the room needs it; a line that
+// fits keeps the topic's font, and the next topic starts from that font again.
 TEST(AyudaChica, UnaLineaLargaNoSeCorta) {
-    Ayuda h(8);
-    const QString larga = QStringLiteral("para elegir bien tu camino y guardarlo");
-    QStringList lineas(7, QStringLiteral("x"));
-    lineas << larga;
-    h.a->Empezar(lineas, QFont(QStringLiteral("Arial"), 10));
-    for (int k = 0; k < 8; ++k) h.a->Tic();
-    QLabel* l = h.etiquetas[7];
-    EXPECT_EQ(l->text(), larga);
-    EXPECT_GE(l->contentsRect().width(), l->fontMetrics().horizontalAdvance(larga));
-    EXPECT_LE(l->geometry().right(), h.panel->width() - 1);
+    for (const QString& larga : {QStringLiteral("para elegir bien tu camino y guardarlo"),
+                                 QStringLiteral("Puedes imprimir o guardar")}) {
+        SCOPED_TRACE(larga.toStdString());
+        Ayuda h(8);
+        QStringList lineas(7, QStringLiteral("x"));
+        lineas << larga;
+        const QFont letra(QStringLiteral("Arial"), 10);
+        h.a->Empezar(lineas, letra);
+        for (int k = 0; k < 8; ++k) h.a->Tic();
+        QLabel* l = h.etiquetas[7];
+        EXPECT_EQ(l->text(), larga);
+        if (l->wordWrap())  // too long even when smaller: on two rows
+            EXPECT_GE(l->height(), l->heightForWidth(l->width()));
+        else
+            EXPECT_GE(l->contentsRect().width(), l->fontMetrics().horizontalAdvance(larga));
+        EXPECT_LE(l->geometry().right(), h.panel->width() - 1);
+        EXPECT_EQ(h.panel->width(), 217);
+        EXPECT_GE(l->font().pointSizeF(), 7.0);
+        EXPECT_EQ(h.etiquetas[6]->font().pointSizeF(), 10.0);  // "x" keeps the topic's size
+        h.a->Empezar({QStringLiteral("y")}, letra);
+        EXPECT_EQ(l->font().pointSizeF(), 10.0);
+    }
 }
 
 TEST(AyudaChica, NoEscribeSobreDatosLiberados) {

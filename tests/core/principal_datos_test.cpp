@@ -71,7 +71,7 @@ TEST(IconoItinerario, CadaItinerarioTieneUnIconoPropio) {
     EXPECT_EQ(ItinerarioDeIcono(-1), 0);
 }
 
-// Every icon a family or an itinerary shows is a drawing of its own: a coloured
+// Every icon a family, an itinerary or a long phrase shows is a drawing of its own: a coloured
 // background with a glyph on it, unlike every other icon shown. The places
 // nobody uses keep a grey placeholder.
 TEST(DibujosPrincipal, NingunIconoUsadoEsUnHueco) {
@@ -80,6 +80,7 @@ TEST(DibujosPrincipal, NingunIconoUsadoEsUnHueco) {
     QList<int> usados;
     for (int f = 1; f <= 26; ++f) usados << IconoFamilia(f);
     for (int k = 1; k <= kNumItinerariosIcono; ++k) usados << IconoItinerario(k);
+    usados << kIconoEnsenar << kIconoHerramientas;
     auto distancia = [](QColor a, QColor b) {
         return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
     };

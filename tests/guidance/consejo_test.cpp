@@ -20,6 +20,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -68,6 +69,17 @@ protected:
         ClicEn(f.acabarCua);
         ClicEn(f.MenuMedia);
         ASSERT_TRUE(f.ImpResul->isVisible());
+    }
+    // The report saved as Ana to `ruta`, the help girl stopped and the messages
+    // emptied first.
+    void GrabarComo(const QString& ruta) {
+        TFormCon& f = F();
+        f.TimerAyuda->stop();
+        mensajes.textos.clear();
+        dialogos.PonerSiguienteNombre(QStringLiteral("Ana"));
+        dialogos.PonerSiguienteAviso(plataforma::RespuestaSi);
+        dialogos.PonerSiguienteRuta(ruta);
+        ClicEn(f.grabar);
     }
     QTemporaryDir dir;
 };
@@ -175,11 +187,12 @@ TEST_F(VentanaConsejo, LaMediaImpresaEnDosPartes) {
     dialogos.PonerSiguienteNombre(QStringLiteral("Ana Peña"));
     dialogos.PonerSiguienteAviso(plataforma::RespuestaSi);
     dialogos.PonerSiguienteImpresion(true);
-    dialogos.PonerSiguienteAviso(plataforma::RespuestaNo);
+    mensajes.respuestas = {false};
     ClicEn(f.ImpResul);
-    pdf.Terminar();
     EXPECT_FALSE(f.InformeCancelado);
-    EXPECT_EQ(ventanas().Aviso()->LabelNombre->text(), E().Texto(274) + " ??");
+    // The second part is asked in a Yes/No message box, not in the notice dialog.
+    EXPECT_EQ(mensajes.preguntas, QStringList{E().Texto(274) + " ??"});
+    EXPECT_EQ(dialogos.sinRespuesta, 0);
     EXPECT_EQ(f.Ayuda->Lineas().value(1), CortarBytes(E().Texto(410), 35));
     EXPECT_EQ(E().NumNegrita, 0);
     const QString texto = pdf.Texto().join('\f');
@@ -187,6 +200,42 @@ TEST_F(VentanaConsejo, LaMediaImpresaEnDosPartes) {
                                     E().Texto(598)})
         EXPECT_TRUE(texto.contains(esperado)) << esperado.toStdString() << "\n" << texto.toStdString();
     EXPECT_FALSE(texto.contains(E().Texto(340)));
+    EXPECT_FALSE(QFileInfo::exists(pdf.ruta().chopped(4) + QStringLiteral("-2.pdf")));
+
+    // Printed again to the file, the second part accepted: nothing printed is lost.
+    // The marks stay in the chosen file and the studies go to one of their own.
+    mensajes.preguntas.clear();
+    mensajes.respuestas = {true};
+    dialogos.PonerSiguienteNombre(QStringLiteral("Ana Peña"));
+    dialogos.PonerSiguienteAviso(plataforma::RespuestaSi);
+    dialogos.PonerSiguienteImpresion(true);
+    ClicEn(f.ImpResul);
+    pdf.Terminar();
+    EXPECT_EQ(mensajes.preguntas, QStringList{E().Texto(274) + " ??"});
+    EXPECT_FALSE(f.InformeCancelado);
+    const QString marcas = pdf.Texto().join('\f');
+    for (const QString& esperado : {E().Texto(279), E().Texto(280), E().Texto(285), E().Texto(598)})
+        EXPECT_TRUE(marcas.contains(esperado)) << esperado.toStdString() << "\n" << marcas.toStdString();
+    EXPECT_FALSE(marcas.contains(E().Texto(340)));
+    const QString segunda = pdf.ruta().chopped(4) + QStringLiteral("-2.pdf");
+    ASSERT_TRUE(QFileInfo::exists(segunda));
+    bool ok = false;
+    const QString estudios = comun::Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), segunda,
+                                                                         QStringLiteral("-")}, &ok);
+    ASSERT_TRUE(ok);
+    EXPECT_TRUE(estudios.contains(E().Texto(340))) << estudios.toStdString();
+    EXPECT_TRUE(estudios.contains(E().Texto(327).trimmed())) << estudios.toStdString();
+    // The three best itineraries by the average, each named on the second part.
+    for (int k = 0; k < 3; ++k) {
+        const int itinerario = f.TablaMedia.Itinerario(k);
+        ASSERT_GE(itinerario, 1) << k;
+        const QString nombre = E().TablaItinerar[itinerario].trimmed().left(20);
+        ASSERT_FALSE(nombre.isEmpty()) << k;
+        EXPECT_TRUE(estudios.simplified().contains(nombre.simplified())) << nombre.toStdString();
+    }
+    EXPECT_FALSE(estudios.contains(E().Texto(279)));
+    // The print dialog's file is the printer's again for the next print.
+    EXPECT_EQ(pdf.impresora().outputFileName(), pdf.ruta());
 }
 
 TEST_F(VentanaConsejo, ElInformeGuardadoConSusDosPartesYSinTitulo) {
@@ -239,12 +288,7 @@ TEST_F(VentanaConsejo, UnInformeEnUnDiscoLlenoNoPisaElAnterior) {
         ASSERT_EQ(viejo.write(anterior), anterior.size());
     }
     ASSERT_TRUE(disco.Llenar());
-    f.TimerAyuda->stop();
-    mensajes.textos.clear();
-    dialogos.PonerSiguienteNombre(QStringLiteral("Ana"));
-    dialogos.PonerSiguienteAviso(plataforma::RespuestaSi);
-    dialogos.PonerSiguienteRuta(ruta);
-    ClicEn(f.grabar);
+    GrabarComo(ruta);
     ASSERT_EQ(mensajes.textos.size(), 1) << mensajes.textos.join(" | ").toStdString();
     EXPECT_TRUE(mensajes.textos[0].contains(QStringLiteral("el disco está lleno"))) << mensajes.textos[0].toStdString();
     EXPECT_EQ(Leer(ruta), anterior);
@@ -272,12 +316,7 @@ TEST_F(VentanaConsejo, UnInformeEnUnaCarpetaDeSoloLecturaNoPisaElAnterior) {
     TFormCon& f = F();
     HastaLaMedia();
     const QString ruta = carpeta + QStringLiteral("/Ana.TXT");
-    f.TimerAyuda->stop();
-    mensajes.textos.clear();
-    dialogos.PonerSiguienteNombre(QStringLiteral("Ana"));
-    dialogos.PonerSiguienteAviso(plataforma::RespuestaSi);
-    dialogos.PonerSiguienteRuta(ruta);
-    ClicEn(f.grabar);
+    GrabarComo(ruta);
     ASSERT_EQ(mensajes.textos.size(), 1);
     EXPECT_TRUE(mensajes.textos[0].startsWith(QStringLiteral("No se ha podido grabar ") + ruta));
     EXPECT_EQ(Leer(ruta), QByteArray("informe anterior\r\n"));
@@ -322,3 +361,29 @@ TEST_F(VentanaConsejo, LaCruzPreguntaSiSalirDelPrograma) {
     EXPECT_FALSE(f.TimerAyuda->isActive());
     EXPECT_EQ(ventanas().Aviso()->LabelNombre->text(), E().Texto(49));
 }
+
+// A save that fails (here into a folder that does not exist) says so in the
+// pupil's language, and no "saved" help follows.
+class ConsejoEnSuIdioma : public VentanaConsejo, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override { ASSERT_TRUE(ArrancarMuestra(GetParam())) << mensajes.textos.join(" | ").toStdString(); }
+};
+
+TEST_P(ConsejoEnSuIdioma, UnaGrabacionFallidaSeAvisaEnElIdiomaDelAlumno) {
+    static const char* const kNoGrabado[] = {"No se ha podido grabar ", "No s'ha pogut desar ", "Non se puido gardar ",
+                                             "Ezin izan da gorde "};
+    ASSERT_EQ(static_cast<int>(E().Idioma), GetParam());
+    Puerta8();
+    TFormCon& f = F();
+    HastaLaMedia();
+    const QString ruta = dir.filePath(QStringLiteral("no-existe/Ana.TXT"));
+    GrabarComo(ruta);
+    ASSERT_EQ(mensajes.textos.size(), 1);
+    EXPECT_TRUE(mensajes.textos[0].startsWith(QString::fromUtf8(kNoGrabado[GetParam()]) + ruta + QStringLiteral(": ")))
+        << mensajes.textos[0].toStdString();
+    EXPECT_FALSE(QFileInfo::exists(ruta));
+    EXPECT_TRUE(f.UltimoFichero.isEmpty());
+    EXPECT_FALSE(f.TimerAyuda->isActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(Idiomas, ConsejoEnSuIdioma, ::testing::Values(0, 1, 2, 3));

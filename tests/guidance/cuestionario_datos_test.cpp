@@ -251,13 +251,13 @@ TEST_F(PruebaItinerarios, LaListaDelTestCorto) {
 
 TEST(Orden, LosEmpatesGuardanSuOrden) {
     std::vector<QString> lineas = {"", "a", "b", "c", "d", "e"};
-    std::vector<double> notas = {0, 2.0, 5.0, 2.0, 7.0, 5.04};  // 5.04 is shown 5.0, as 5.0
+    std::vector<double> notas = {0, 2.0, 5.0, 2.0, 7.0, 5.04};  // 5.04 is shown 5.0, yet ranks above it
     std::vector<int> indice = {0, 1, 2, 3, 4, 5};
     OrdenarResultados(lineas, notas, 5, indice);
-    EXPECT_EQ(indice, (std::vector<int>{0, 4, 2, 5, 1, 3}));
-    EXPECT_EQ(lineas, (std::vector<QString>{"", "d", "b", "e", "a", "c"}));
+    EXPECT_EQ(indice, (std::vector<int>{0, 4, 5, 2, 1, 3}));
+    EXPECT_EQ(lineas, (std::vector<QString>{"", "d", "e", "b", "a", "c"}));
     EXPECT_EQ(notas[1], 7.0);
-    EXPECT_EQ(notas[3], 5.04);
+    EXPECT_EQ(notas[2], 5.04);
     // n beyond the tables is kept to them
     std::vector<QString> l2 = {"", "x", "y"};
     std::vector<double> n2 = {0, 1, 3};

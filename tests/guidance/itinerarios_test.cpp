@@ -88,6 +88,16 @@ protected:
     }
     // Through door 9 to the results of the full questionnaire, items 1..36 answered
     // yes (every item a yes/no item).
+    // The same results, the window on screen, with a recommendation longer than
+    // the list is wide: two real modality names for itinerary 1.
+    static void ResultadosConRecomendacionLarga() {
+        TForm2& f = F();
+        f.Textos.Modalidades[5] = Modalidad(QStringLiteral("Música y Artes Escénicas"));
+        f.Textos.Modalidades[6] = Modalidad(QStringLiteral("Artes Plásticas, Imagen y Diseño"));
+        ResultadosCompletos();
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    }
     static void ResultadosCompletos() {
         ItemsSiNo();
         Puerta(&Tform0::LabelCuesE);
@@ -765,11 +775,7 @@ TEST_F(PruebaVentanaItinerarios, UnaRecomendacionLargaSeVeImprimeYGrabaEntera) {
     CarpetaPrueba c;
     ASSERT_TRUE(Arrancar(c));
     TForm2& f = F();
-    f.Textos.Modalidades[5] = Modalidad(QStringLiteral("Música y Artes Escénicas"));
-    f.Textos.Modalidades[6] = Modalidad(QStringLiteral("Artes Plásticas, Imagen y Diseño"));
-    ResultadosCompletos();
-    f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ResultadosConRecomendacionLarga();
     ASSERT_EQ(f.Resultado.modalidad1, 1);
     const QString entera = QStringLiteral("      Artes Plásticas, Imagen y Diseño o Música y Artes Escénicas");
     ASSERT_TRUE(f.ListresCues->item(9)->text().startsWith(entera));
@@ -813,6 +819,33 @@ TEST_F(PruebaVentanaItinerarios, UnaRecomendacionLargaSeVeImprimeYGrabaEntera) {
     dialogos.PonerSiguienteRuta(ruta);
     ASSERT_EQ(raton::Clic(f.grabar), f.grabar);
     EXPECT_TRUE(Leer(ruta).contains("\r\n" + f.ListresCues->item(9)->text().toUtf8() + "\r\n"));
+}
+
+// The results list never scrolls sideways, even with a line longer than it is
+// wide: no horizontal bar, every row from the list's left edge to within its
+// view, and a click on a row or the keys leave it where it is.
+TEST_F(PruebaVentanaItinerarios, LaListaDeResultadosNoSeDesplazaDeLado) {
+    CarpetaPrueba c;
+    ASSERT_TRUE(Arrancar(c));
+    TForm2& f = F();
+    ResultadosConRecomendacionLarga();
+    QApplication::processEvents();
+    QListWidget* l = f.ListresCues;
+    QScrollBar* lado = l->horizontalScrollBar();
+    EXPECT_FALSE(lado->isVisible());
+    EXPECT_EQ(lado->maximum(), 0);
+    for (int i = 0; i < l->count(); ++i) {
+        const QRect r = l->visualItemRect(l->item(i));
+        EXPECT_EQ(r.left(), 0) << i;
+        EXPECT_LE(r.right(), l->viewport()->width() - 1) << i;
+    }
+    // A click on the long line and the End key: still at the left edge.
+    ClicFila(l, 9);
+    QTest::keyClick(l, Qt::Key_End);
+    QTest::keyClick(l, Qt::Key_Right);
+    QApplication::processEvents();
+    EXPECT_EQ(lado->value(), 0);
+    EXPECT_EQ(l->visualItemRect(l->item(9)).left(), 0);
 }
 
 // Scrolled down with the scroll bar and back to the top, the list shows its
@@ -904,6 +937,34 @@ TEST_F(PruebaVentanaItinerarios, ElMenuAbreElCuestionarioDeGradoMedioYElDiagrama
     // Left, so that the corridor is the window on screen again.
     ventanas().Ocultar(IdVentana::Medio);
     Puerta(&Tform0::LabelIti);
+    ClicEn(f.BotLOMCE);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_TRUE(ventanas().Ventana(IdVentana::Sistema)->isVisible());
+}
+
+// Door 3 after a questionnaire was ended: the drop-down of the questionnaires
+// left open by its end is closed, and the diagram button, which it would cover,
+// takes the pupil's click.
+TEST_F(PruebaVentanaItinerarios, LaPuerta3TrasUnCuestionarioNoOfreceCuestionarios) {
+    CarpetaPrueba c;
+    ASSERT_TRUE(Arrancar(c));
+    TForm2& f = F();
+    ResultadosCompletos();
+    ClicEn(f.AcabarCues);
+    ASSERT_TRUE(f.CuestionarioAcabado);
+    ASSERT_TRUE(f.PanelMenu2->isVisible());
+    ClicEn(f.BitAcabarLogse);
+    ASSERT_FALSE(f.isVisible());
+
+    Puerta(&Tform0::LabelIti);
+    ASSERT_TRUE(f.isVisible());
+    EXPECT_TRUE(f.PanelMenu2->isHidden());
+    EXPECT_TRUE(f.botCuestio->isHidden());
+    for (QWidget* b : {static_cast<QWidget*>(f.BotCuestio1), static_cast<QWidget*>(f.BotCuestio2),
+                       static_cast<QWidget*>(f.BotCuestio3)}) {
+        SCOPED_TRACE(b->objectName().toStdString());
+        EXPECT_FALSE(b->isVisible());
+    }
     ClicEn(f.BotLOMCE);
     EXPECT_FALSE(f.isVisible());
     EXPECT_TRUE(ventanas().Ventana(IdVentana::Sistema)->isVisible());

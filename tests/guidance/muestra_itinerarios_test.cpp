@@ -206,4 +206,27 @@ TEST_F(MuestraItinerarios, QuienPrefiereUnItinerarioLoEncuentraPrimero) {
     }
 }
 
+// Every pupil who gives each item the same answer (its first, its second, ...
+// as far as the item has them) finds the itineraries ranked by their marks:
+// two marks shown alike to a tenth keep their true order, and the recommended
+// itinerary is the one with the highest mark.
+TEST_F(MuestraItinerarios, LosItinerariosSeOrdenanPorSuNotaAunqueSeMuestrenIguales) {
+    for (int respuesta = 1; respuesta <= 5; ++respuesta) {
+        SCOPED_TRACE(::testing::Message() << "answer " << respuesta);
+        EstadoPreguntas p;
+        p.Llenar(e, 1, e.NumCuestion);
+        for (int i = 1; i <= e.NumCuestion; ++i)
+            p.Respuestas[i] = std::max(1, std::min(respuesta, RespuestasDelTipo(p.TiposRespuesta[i])));
+        const ResultadoCompleto r = ResultadosCompletos(e, t, p, e.NumCuestion);
+        ASSERT_EQ(r.indice.size(), size_t(kNumItinerarios + 1));
+        for (int j = 1; j < kNumItinerarios; ++j) {
+            EXPECT_GE(r.A[r.indice[j]], r.A[r.indice[j + 1]])
+                << "itinerary " << r.indice[j] << " above " << r.indice[j + 1];
+            EXPECT_GE(r.B[r.indice2[j]], r.B[r.indice2[j + 1]])
+                << "itinerary " << r.indice2[j] << " above " << r.indice2[j + 1];
+        }
+        EXPECT_EQ(r.modalidad1, r.indice[1]);
+    }
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include "comun/carpeta_prueba.h"
 
 #include "core/enlace.h"
+#include "core/dibujos_compartidos.h"
 #include "guidance/profesiones_datos.h"
 #include "platform/mensajes.h"
 
@@ -383,4 +384,25 @@ TEST_F(Profesiones, ElInformeImpresoYSusNegritas) {
                                        "1. Actividad A001", "2. Actividad A002", "", "     T624 1.:",
                                        " - Historiador"}));
     EXPECT_EQ(inf.negritas, (QList<int>{1, 4, 6, 10}));
+}
+
+// Every long phrase shows a picture of its own on a coloured background, never the
+// grey placeholder of the places nobody uses.
+TEST(IconosDeFrases, CadaFraseLargaTieneUnDibujo) {
+    const QList<QImage> iconos = dibujos::IconosFamilias();
+    for (int fila = 0; fila < 20; ++fila) {
+        SCOPED_TRACE(::testing::Message() << "row " << fila << ", icon " << IconoFrase(fila));
+        ASSERT_GE(IconoFrase(fila), 0);
+        ASSERT_LT(IconoFrase(fila), iconos.size());
+        const QImage& im = iconos[IconoFrase(fila)];
+        const QColor fondo = im.pixelColor(1, 15);
+        EXPECT_GE(fondo.hsvSaturation(), 60) << fondo.name().toStdString();
+        int blanco = 0;
+        for (int y = 0; y < im.height(); ++y)
+            for (int x = 0; x < im.width(); ++x) blanco += im.pixelColor(x, y).lightness() > 230 ? 1 : 0;
+        EXPECT_GE(blanco, 40) << "too little drawn on it";
+    }
+    // The fifteen phrases of the table each have a different picture.
+    for (int a = 0; a < 15; ++a)
+        for (int b = a + 1; b < 15; ++b) EXPECT_NE(iconos[IconoFrase(a)], iconos[IconoFrase(b)]) << a << " " << b;
 }

@@ -16,6 +16,7 @@
 #include "platform/dialogos.h"
 #include "platform/mensajes.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -64,6 +65,16 @@ protected:
         EXPECT_EQ(f.LabelFrase0->text(), E().Texto(639));
         Responder(true);
         EXPECT_TRUE(f.PanelFrase->isHidden());
+    }
+    // Door 7, every long phrase led to a code no profession has, the first kept,
+    // and Next: the messages shown from there on.
+    void FrasesSinProfesiones() {
+        Puerta7();
+        Tprofe& f = F();
+        for (int i = 1; i <= f.Datos.NumFrasesLargas; ++i) f.Datos.FrasesLargas[i].Codigos = QStringLiteral("Z999");
+        Contestar({0});
+        mensajes.textos.clear();
+        ClicEn(f.BotFraSig);
     }
     // Every page: its first row ticked; then the favourite, the first of the review.
     void HastaResultados() {
@@ -328,14 +339,94 @@ TEST_F(VentanaProfesiones, LaCruzPreguntaYAlDecirQueNoSigueAbiertaConSusTimersPa
 }
 
 TEST_F(VentanaProfesiones, FrasesSinProfesionesDanUnAvisoYNoUnaPaginaVacia) {
-    Puerta7();
     Tprofe& f = F();
-    for (int i = 1; i <= f.Datos.NumFrasesLargas; ++i) f.Datos.FrasesLargas[i].Codigos = QStringLiteral("Z999");
-    Contestar({0});
-    mensajes.textos.clear();
-    ClicEn(f.BotFraSig);
+    FrasesSinProfesiones();
     ASSERT_EQ(mensajes.textos.size(), 1);
     EXPECT_EQ(f.PaginaActual, 0);
     EXPECT_TRUE(f.ListCues->isVisible());
     EXPECT_TRUE(f.ListSel->isHidden());
 }
+
+// The name is asked again while the pupil answers Yes with the entry empty or
+// blank; the report then carries the name. No on the second asking prints nothing.
+TEST_F(VentanaProfesiones, ElNombreSePideHastaQueSeEscribe) {
+    Puerta7();
+    Tprofe& f = F();
+    HastaResultados();
+    ASSERT_TRUE(E().NombreAlumno.isEmpty());
+    dialogos.PonerSiguienteNombre(QString());
+    dialogos.PonerSiguienteAviso(plataforma::RespuestaSi);
+    dialogos.PonerSiguienteAviso(plataforma::RespuestaNo);
+    ClicEn(f.BotImp);
+    EXPECT_EQ(dialogos.avisos.size(), 2);
+    EXPECT_TRUE(dialogos.impresiones.isEmpty());
+    EXPECT_TRUE(pagina.llamadas.isEmpty());
+    EXPECT_TRUE(E().NombreAlumno.isEmpty());
+
+    dialogos.avisos.clear();
+    dialogos.PonerSiguienteNombre(QString());
+    dialogos.PonerSiguienteAviso(plataforma::RespuestaSi);
+    dialogos.PonerSiguienteNombre(QStringLiteral("   "));
+    dialogos.PonerSiguienteAviso(plataforma::RespuestaSi);
+    dialogos.PonerSiguienteNombre(QStringLiteral("Ana"));
+    dialogos.PonerSiguienteAviso(plataforma::RespuestaSi);
+    dialogos.PonerSiguienteImpresion(true);
+    ClicEn(f.BotImp);
+    EXPECT_EQ(dialogos.avisos.size(), 3);
+    EXPECT_EQ(ventanas().Aviso()->LabelNombre->text(), E().Texto(339));
+    EXPECT_EQ(E().NombreAlumno, QStringLiteral("Ana"));
+    ASSERT_EQ(pagina.documentos, 1);
+    QStringList textos;
+    for (const plataforma::LlamadaPagina& l : pagina.DeTipo(plataforma::LlamadaPagina::Texto)) textos << l.texto;
+    EXPECT_TRUE(textos.contains(QStringLiteral("Ana"))) << textos.join(" | ").toStdString();
+    EXPECT_EQ(dialogos.sinRespuesta, 0);
+}
+
+// The three bevel lines of the results have their places: each within the panel,
+// clear of the title and of every list and caption once the headings have slid in.
+TEST_F(VentanaProfesiones, LasRayasDeLosResultadosNoCruzanElTitulo) {
+    Puerta7();
+    Tprofe& f = F();
+    HastaResultados();
+    f.TimerAyu->stop();
+    for (int k = 0; k < 400 && f.LabelActi->x() >= 21; ++k) f.TimerAyuTimer();
+    QList<QFrame*> rayas;
+    for (QFrame* w : f.PanelResul->findChildren<QFrame*>(QString(), Qt::FindDirectChildrenOnly))
+        if (w->frameShape() == QFrame::HLine || w->frameShape() == QFrame::VLine) rayas << w;
+    ASSERT_EQ(rayas.size(), 3);
+    const QRect titulo(f.LabelTitulo->pos(), f.LabelTitulo->sizeHint());
+    for (QFrame* raya : rayas) {
+        SCOPED_TRACE(raya->objectName().toStdString());
+        const QRect r = raya->geometry();
+        EXPECT_TRUE(raya->isVisible());
+        EXPECT_GE(std::max(r.width(), r.height()), 400);
+        EXPECT_TRUE(f.PanelResul->rect().contains(r));
+        EXPECT_FALSE(r.intersects(titulo)) << "over the title";
+        for (QWidget* w : f.PanelResul->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (!w->isVisible() || rayas.contains(qobject_cast<QFrame*>(w))) continue;
+            QRect ocupa = w->geometry();
+            if (auto* l = qobject_cast<QLabel*>(w)) ocupa = QRect(l->pos(), l->sizeHint().boundedTo(l->size()));
+            EXPECT_FALSE(r.intersects(ocupa)) << "crosses " << w->objectName().toStdString();
+        }
+    }
+}
+
+// The notice about phrases that lead to no profession speaks the pupil's language.
+class ProfesionesEnSuIdioma : public VentanaProfesiones, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override { ASSERT_TRUE(ArrancarMuestra(GetParam())) << mensajes.textos.join(" | ").toStdString(); }
+};
+
+TEST_P(ProfesionesEnSuIdioma, FrasesSinProfesionesAvisanEnElIdiomaDelAlumno) {
+    static const char* const kAvisos[] = {
+        "Las frases elegidas no llevan a ninguna profesión. Elige otras frases de la lista.",
+        "Les frases triades no porten a cap professió. Tria altres frases de la llista.",
+        "As frases escollidas non levan a ningunha profesión. Escolle outras frases da lista.",
+        "Aukeratutako esaldiek ez daramate inongo lanbidetara. Aukeratu zerrendako beste esaldi batzuk.",
+    };
+    ASSERT_EQ(static_cast<int>(E().Idioma), GetParam());
+    FrasesSinProfesiones();
+    EXPECT_EQ(mensajes.textos, QStringList{QString::fromUtf8(kAvisos[GetParam()])});
+}
+
+INSTANTIATE_TEST_SUITE_P(Idiomas, ProfesionesEnSuIdioma, ::testing::Values(0, 1, 2, 3));

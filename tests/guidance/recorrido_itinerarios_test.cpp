@@ -90,3 +90,33 @@ TEST_F(RecorridoItinerarios, Puerta9AlCuestionarioUnaRespuestaYVuelta) {
 }
 
 }  // namespace
+
+// The help panel keeps its designed width (217) whatever topic the girl types,
+// in every language of the sample, and each line stands whole inside it.
+class AyudaEnSuIdioma : public RecorridoItinerarios, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override { ASSERT_TRUE(ArrancarMuestra(GetParam())) << mensajes.textos.join(" | ").toStdString(); }
+};
+
+TEST_P(AyudaEnSuIdioma, ElPanelDeAyudaGuardaSuAnchoYSusLineasCabenDentro) {
+    Puerta(&Tform0::LabelCuesE);
+    TForm2& f = F();
+    ASSERT_EQ(f.payuda->geometry(), QRect(38, 334, 217, 305));
+    for (int tema : {20, 31, 32}) {
+        SCOPED_TRACE(tema);
+        f.MostrarAyuda(tema);
+        f.TimerAyuda->stop();
+        for (int k = 0; k < 12; ++k) f.TimerAyudaTimer();
+        EXPECT_EQ(f.payuda->size(), QSize(217, 305));
+        for (int i = 1; i <= 8; ++i) {
+            QLabel* l = f.LabelAyu[i];
+            SCOPED_TRACE(l->text().toStdString());
+            EXPECT_LE(l->geometry().right(), f.payuda->width() - 1) << i;
+            EXPECT_LE(l->geometry().bottom(), f.payuda->height() - 1) << i;
+            if (!l->wordWrap())
+                EXPECT_GE(l->contentsRect().width(), l->fontMetrics().horizontalAdvance(l->text())) << i;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Idiomas, AyudaEnSuIdioma, ::testing::Values(0, 1, 2, 3));

@@ -123,6 +123,12 @@ protected:
         ASSERT_TRUE(F().isVisible());
         EXPECT_FALSE(iti.isVisible());
     }
+    // The blinking stepped by hand: the arrows' clicks restart the timer, which
+    // then never ticks by itself within a test.
+    static void ParpadeoAMano(TFlomce& f) {
+        f.TimerPar->stop();
+        f.TimerPar->setInterval(24 * 3600 * 1000);
+    }
     static void Parpadear(TFlomce& f) {
         for (int k = 0; k < 10 && f.TimerPar->isActive(); ++k) f.TimerParTimer();
     }
@@ -217,3 +223,124 @@ TEST_F(VentanaSistema, ElPanelSeDeslizaHastaSuAlturaAunqueSeAbraAMitad) {
     ClicEn(f.BitFleDe);
     EXPECT_EQ(f.PasoLomce, 4);
 }
+
+// A step left while its parts blink leaves none of them hidden: the arrow back,
+// caught hidden by step 8's blinking when the pupil goes on to step 9, is on
+// screen and takes the click; a basic-level button caught hidden at step 3 is
+// shown at step 4.
+TEST_F(VentanaSistema, UnPasoDejadoAMitadDelParpadeoNoEscondeNada) {
+    Abrir();
+    TFlomce& f = F();
+    ParpadeoAMano(f);
+    for (int paso = 1; paso <= 3; ++paso) ClicEn(f.BitFleDe);
+    f.TimerPar->stop();
+    QWidget* basico = f.Elemento(QStringLiteral("BitBas1"));
+    ASSERT_NE(basico, nullptr);
+    // Hidden by design, shown by the first tick, hidden again by the second.
+    f.TimerParTimer();
+    f.TimerParTimer();
+    ASSERT_TRUE(basico->isHidden());
+    ClicEn(f.BitFleDe);
+    EXPECT_EQ(f.PasoLomce, 4);
+    EXPECT_TRUE(basico->isVisible());
+    for (const QString& n : PasoLomce(3).elementos) EXPECT_TRUE(f.Elemento(n)->isVisible()) << n.toStdString();
+
+    for (int paso = 5; paso <= 8; ++paso) ClicEn(f.BitFleDe);
+    f.TimerPar->stop();
+    ASSERT_EQ(f.PasoLomce, 8);
+    ASSERT_TRUE(f.BitFleIz->isVisible());
+    f.TimerParTimer();
+    ASSERT_TRUE(f.BitFleIz->isHidden());
+    ClicEn(f.BitFleDe);
+    EXPECT_EQ(f.PasoLomce, 9);
+    f.TimerPar->stop();
+    for (int k = 0; k < 8; ++k) f.TimerParTimer();
+    // Step 9: every button, bar, wall and caption of the window is on screen.
+    for (QWidget* w : f.findChildren<QWidget*>()) {
+        if (w == f.PanelEx || f.PanelEx->isAncestorOf(w)) continue;
+        if (qobject_cast<QPushButton*>(w) || qobject_cast<QLabel*>(w) || w->objectName().startsWith("Shape") ||
+            w->objectName().startsWith("PaintBox"))
+            EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
+    }
+    ClicEn(f.BitFleIz);
+    EXPECT_EQ(f.PasoLomce, 8);
+    EXPECT_TRUE(f.BitFleDe->isEnabled());
+}
+
+// The whole diagram as a pupil reads it: each of the 18 branch buttons of the
+// upper-secondary years and the university stands under the caption of the
+// modality it opens, every caption is whole and clear of every other caption and
+// of every button, and the rows' captions stand on their own rows.
+TEST_F(VentanaSistema, CadaBotonBajoElRotuloDeLoQueAbreYCadaRotuloLegible) {
+    Abrir();
+    TFlomce& f = F();
+    ParpadeoAMano(f);
+    for (int paso = 1; paso <= 9; ++paso) ClicEn(f.BitFleDe);
+    for (int k = 0; k < 8; ++k) f.TimerParTimer();
+    const Enlace& e = E();
+    // The caption text of each modality, by the name of its buttons.
+    const struct {
+        const char* rama;
+        int texto;
+    } ramas[] = {{"Cie", 99}, {"Sal", 105}, {"Ing", 104}, {"Soc", 100}, {"Hu", 97}, {"Art", 92}};
+    QList<QLabel*> columnas;
+    for (int c = 1; c <= 6; ++c) columnas << qobject_cast<QLabel*>(f.Elemento(QStringLiteral("LabelIti%1").arg(c)));
+    int vistos = 0;
+    for (int i = 1; i <= kBotonesLomce; ++i) {
+        const QString nombre = QString::fromLatin1(BotonLomce(i)->nombre);
+        for (const auto& r : ramas) {
+            const QString prefijo = QStringLiteral("Bit") + QString::fromLatin1(r.rama);
+            if (!nombre.startsWith(prefijo) || !nombre.back().isDigit() || nombre.size() != prefijo.size() + 1) continue;
+            SCOPED_TRACE(nombre.toStdString());
+            ++vistos;
+            QPushButton* b = f.Botones[i];
+            ASSERT_TRUE(b->isVisible());
+            const int centro = b->geometry().center().x();
+            QLabel* sobre = nullptr;
+            for (QLabel* l : columnas)
+                if (l->isVisible() && l->x() <= centro && centro <= l->geometry().right()) sobre = l;
+            ASSERT_NE(sobre, nullptr) << "no caption over the button";
+            EXPECT_EQ(sobre->text(), e.Texto(r.texto)) << "the hint says " << b->toolTip().toStdString();
+        }
+    }
+    EXPECT_EQ(vistos, 18);
+
+    // Captions: whole, and clear of one another and of the buttons. The two
+    // captions of text 92 stand as one.
+    QList<QLabel*> rotulos;
+    for (QLabel* l : f.Paneliti->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+        if (l->isVisible() && !l->text().isEmpty()) rotulos << l;
+    auto caja = [](QLabel* l) {
+        const int ancho = l->fontMetrics().horizontalAdvance(l->text());
+        return QRect(l->x(), l->y(), std::min(ancho, l->width()), l->height());
+    };
+    for (QLabel* l : rotulos) {
+        SCOPED_TRACE(l->objectName().toStdString());
+        EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->contentsRect().width()) << "cut";
+        for (QLabel* otro : rotulos) {
+            if (otro == l || (otro->geometry() == l->geometry() && otro->text() == l->text())) continue;
+            EXPECT_FALSE(caja(l).intersects(caja(otro))) << "runs into " << otro->objectName().toStdString();
+        }
+        for (int i = 1; i <= kBotonesLomce; ++i)
+            EXPECT_FALSE(caja(l).intersects(f.Botones[i]->geometry())) << "under " << BotonLomce(i)->nombre;
+    }
+
+    // The university's caption on the box that holds the university's buttons;
+    // "two years" on none of the ESO courses' boxes.
+    QWidget* label29 = f.Elemento(QStringLiteral("Label29"));
+    ASSERT_NE(label29, nullptr);
+    EXPECT_EQ(static_cast<QLabel*>(label29)->text(), e.Texto(88));
+    QWidget* universidad = nullptr;
+    for (QWidget* w : f.Paneliti->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (w->objectName().startsWith("PaintBox") && w->geometry().contains(label29->geometry().center())) universidad = w;
+    ASSERT_NE(universidad, nullptr);
+    for (const char* b : {"BitArt3", "BitHu3", "BitSoc3", "BitIng3", "BitSal3", "BitCie3"})
+        EXPECT_TRUE(universidad->geometry().contains(f.Elemento(QString::fromLatin1(b))->geometry())) << b;
+    for (const char* n : {"Label8", "Label9", "Label10"})
+        for (int k = 1; k <= 4; ++k) {
+            QWidget* eso = f.Paneliti->findChild<QWidget*>(QStringLiteral("PaintBox%1").arg(k));
+            ASSERT_NE(eso, nullptr);
+            EXPECT_FALSE(eso->geometry().intersects(f.Elemento(QString::fromLatin1(n))->geometry())) << n << " on ESO " << k;
+        }
+}
+

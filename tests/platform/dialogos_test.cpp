@@ -5,6 +5,7 @@
 #include "platform/mensajes.h"
 #include "platform/mensajes_qt.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPrinter>
@@ -108,18 +109,25 @@ TEST(DialogosQt, ElAvisoEsModalYDevuelveSuResultado) {
     EXPECT_EQ(qt.PreguntarAviso(nullptr), plataforma::RespuestaNo);
 }
 
-TEST(MensajesQt, CajaDeInformacionConElTituloDelPrograma) {
-    QString titulo, texto;
+// A message box shown by `mostrar`, read as it stands on screen and answered with
+// `boton`; a safety timer closes it when it is not found.
+struct CajaVista {
+    QString titulo = QStringLiteral("sin caja"), texto;
     QMessageBox::Icon icono = QMessageBox::NoIcon;
     QMessageBox::StandardButtons botones;
+    bool encontrada = false;
+};
+template <typename Mostrar>
+CajaVista ResponderCaja(Mostrar mostrar, QMessageBox::StandardButton boton) {
+    CajaVista v;
     QTimer::singleShot(20, [&] {
         auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!caja) return;
-        titulo = caja->windowTitle();
-        texto = caja->text();
-        icono = caja->icon();
-        botones = caja->standardButtons();
-        caja->accept();
+        if (!caja || !caja->button(boton)) return;
+        v.titulo = caja->windowTitle();
+        v.texto = caja->text();
+        v.icono = caja->icon();
+        v.botones = caja->standardButtons();
+        caja->button(boton)->click();
     });
     QTimer seguridad;
     seguridad.setSingleShot(true);
@@ -127,13 +135,35 @@ TEST(MensajesQt, CajaDeInformacionConElTituloDelPrograma) {
         if (QWidget* w = QApplication::activeModalWidget()) w->close();
     });
     seguridad.start(30000);
+    mostrar();
+    v.encontrada = seguridad.isActive();
+    return v;
+}
+
+TEST(MensajesQt, CajaDeInformacionConElTituloDelPrograma) {
     plataforma::MensajesQt m;
-    m.Mostrar(QStringLiteral("Faltan ficheros"));
-    EXPECT_TRUE(seguridad.isActive()) << "the message box was not found";
-    EXPECT_EQ(titulo, QStringLiteral("Varmeta"));
-    EXPECT_EQ(texto, QStringLiteral("Faltan ficheros"));
-    EXPECT_EQ(icono, QMessageBox::Information);
-    EXPECT_EQ(botones, QMessageBox::StandardButtons(QMessageBox::Ok));
+    const CajaVista v = ResponderCaja([&] { m.Mostrar(QStringLiteral("Faltan ficheros")); }, QMessageBox::Ok);
+    EXPECT_TRUE(v.encontrada) << "the message box was not found";
+    EXPECT_EQ(v.titulo, QStringLiteral("Varmeta"));
+    EXPECT_EQ(v.texto, QStringLiteral("Faltan ficheros"));
+    EXPECT_EQ(v.icono, QMessageBox::Information);
+    EXPECT_EQ(v.botones, QMessageBox::StandardButtons(QMessageBox::Ok));
+}
+
+TEST(MensajesQt, PreguntaSinTituloConIconoDePreguntaYBotonesSiYNo) {
+    for (const bool si : {true, false}) {
+        SCOPED_TRACE(si);
+        plataforma::MensajesQt m;
+        bool respuesta = !si;
+        const CajaVista v = ResponderCaja([&] { respuesta = m.PreguntarSiNo(QStringLiteral("Imprimir estudios ??")); },
+                                          si ? QMessageBox::Yes : QMessageBox::No);
+        EXPECT_TRUE(v.encontrada) << "the message box was not found";
+        EXPECT_EQ(respuesta, si);
+        EXPECT_EQ(v.titulo, QString());
+        EXPECT_EQ(v.texto, QStringLiteral("Imprimir estudios ??"));
+        EXPECT_EQ(v.icono, QMessageBox::Question);
+        EXPECT_EQ(v.botones, QMessageBox::StandardButtons(QMessageBox::Yes | QMessageBox::No));
+    }
 }
 
 }  // namespace
