@@ -115,6 +115,20 @@ void Enlace::CargarLugaresNivel(const QString& ruta, LugaresNivel& destino, cons
     CargarFichero(ruta, [&](const Lineas& lineas) {
         const int cuenta = PonerEnTrabajo(ruta, lineas);
         const int tam[4] = {NumLu1, NumLu2, NumLu3, NumLu4};
+        // Too few lines for the four blocks: any of the locality files may have
+        // grown, so the message names the four, with the lines each asks for.
+        const int necesarias = tam[0] + tam[1] + tam[2] + tam[3];
+        if (cuenta < necesarias) {
+            QStringList bloques;
+            for (int k = 1; k <= 4; ++k)
+                bloques << QStringLiteral("%1 (%2)").arg(RutaDatos(QStringLiteral("lu%1").arg(k))).arg(tam[k - 1]);
+            ErrorFormato(ruta, cuenta + 1,
+                         QStringLiteral("faltan líneas: tiene %1 y hacen falta %2, un bloque de una línea por localidad "
+                                        "de cada fichero: %3")
+                             .arg(cuenta)
+                             .arg(necesarias)
+                             .arg(bloques.join(QStringLiteral(", "))));
+        }
         int linea = 0;
         std::vector<int> v;
         for (int k = 1; k <= 4; ++k) {
@@ -122,14 +136,7 @@ void Enlace::CargarLugaresNivel(const QString& ruta, LugaresNivel& destino, cons
             for (int i = 1; i <= tam[k - 1]; ++i) {
                 ++linea;
                 m[i].limpiar();
-                if (linea > cuenta) {
-                    ErrorFormato(ruta, linea,
-                                 QStringLiteral("faltan líneas: el bloque %1 debe tener %2, una por línea de %3")
-                                     .arg(k)
-                                     .arg(tam[k - 1])
-                                     .arg(RutaDatos(QStringLiteral("lu%1").arg(k))));
-                    return;
-                }
+                if (linea > cuenta) return;
                 if (!LeerCuentaYValores(*this, ruta, linea, LineasTrabajo[linea], 25, 1, titulos, rutaTitulos, v))
                     continue;
                 for (int j = 0; j < static_cast<int>(v.size()); ++j) m[i][j] = v[static_cast<std::size_t>(j)];

@@ -445,11 +445,13 @@ TEST_F(EnlaceCentro, CargarTextosEveryLineEnd) {
         EXPECT_EQ(e->Texto(3), QString("tres"));
         EXPECT_EQ(e->Texto(749), QString("texto 749"));
     }
+    // The last line without its end: read, and the file named as cut there.
     QByteArray sinFin = Lineas(TextosCompletos({"uno", "dos"}));
     sinFin.chop(2);
-    e->CargarTextos(Fichero("textos", sinFin), e->TablaTextos);
+    const QString ruta = Fichero("textos", sinFin);
+    e->CargarTextos(ruta, e->TablaTextos);
     e->AsignarTextos();
-    EsperaSinMensajes();
+    EsperaErrorFormato(ruta, 749);
     EXPECT_EQ(e->Texto(749), QString("texto 749"));
 }
 

@@ -396,8 +396,9 @@ TEST_F(EnlaceLectura, ACutLastLineOrLinesEndedTwiceAreOneFormatErrorOfThatFile) 
         EXPECT_NO_THROW(c.cargar(*e, doble));
         const QStringList m = Mensajes();
         ASSERT_EQ(m.size(), 1) << S(m.join(" | "));
-        EXPECT_TRUE(m[0].startsWith(QStringLiteral("Error de formato en ") + doble + QStringLiteral(", línea 1: ")) &&
-                    m[0].contains(QStringLiteral("CR CR LF")))
+        // (after the heading line some files' messages begin with)
+        EXPECT_TRUE(m[0].contains(QStringLiteral("Error de formato en ") + doble +
+                                  QStringLiteral(", línea 1: termina en CR CR LF")))
             << S(m[0]);
         EXPECT_TRUE(e->ErrorArranque);
         e->ErrorArranque = false;
