@@ -269,14 +269,21 @@ bool Enlace::ProbarEscritura(const QString& ruta) {
 
 void Enlace::LeerCentro(const QString& ruta) {
     ErrorArranque = false;
-    const QByteArray registro = LeerBytes(ruta).value_or(QByteArray());
-    if (registro.size() != kTamRegistro) {
-        FaltaFichero(ruta);
-        return;
-    }
-    RegistroCentro = registro;
+    const std::optional<QByteArray> leido = LeerBytes(ruta);
+    if (!leido) return FaltaFichero(ruta);
+    // A record that is there but damaged is a format error of the record: asking
+    // to reinstall would lose the centre's name.
+    if (leido->size() != kTamRegistro)
+        return ErrorFormato(ruta, 0, QStringLiteral("mide %1 bytes y debe medir %2").arg(leido->size()).arg(kTamRegistro));
+    const QByteArray& registro = *leido;
     QByteArray nombre = registro.left(kLargoNombreCentro);
     while (!nombre.isEmpty() && (nombre.back() == '\0' || nombre.back() == ' ')) nombre.chop(1);
+    // The name is Latin-1, as the text files are: UTF-8 would show garbled on
+    // every window that shows it.
+    int linea = 0;
+    if (const QString defecto = DefectoLatin1(nombre, linea); !defecto.isEmpty())
+        return ErrorFormato(ruta, 0, QStringLiteral("el nombre del centro (bytes 1-%1) ").arg(kLargoNombreCentro) + defecto);
+    RegistroCentro = registro;
     NombreCentro = AnsiAUtf8(nombre).trimmed();
     Idioma = static_cast<std::uint8_t>(registro.at(kPosIdioma));
     IdiomaNoCastellano = Idioma > 0;
@@ -287,6 +294,15 @@ void Enlace::LeerCentro(const QString& ruta) {
         case 3: CarpetaIdioma = QStringLiteral("euskera/"); break;
         default: CarpetaIdioma.clear(); break;
     }
+    // Another code names no language folder: the texts are then looked for in the
+    // data folder itself. Without them there, the record is what is wrong, not a
+    // missing file.
+    if (CarpetaIdioma.isEmpty() && !LeerBytes(RutaIdioma(QStringLiteral("textos"))))
+        ErrorFormato(ruta, 0,
+                     QStringLiteral("el idioma (byte %1) vale %2 y debe ser 0 (castellano), 1 (catalán/valenciano), "
+                                    "2 (gallego) o 3 (euskera)")
+                         .arg(kPosIdioma)
+                         .arg(Idioma));
 }
 
 bool Enlace::GrabarIdioma(const QString& ruta, std::uint8_t codigo) {
@@ -347,15 +363,12 @@ const QString& Enlace::Texto(int linea) const {
 
 // --- start-up ---------------------------------------------------------------------------
 
-void Enlace::CargarImagen(const QString& nombre, QImage& destino, bool conMensaje) {
+void Enlace::CargarImagen(const QString& nombre, QImage& destino) {
     destino = QImage();
     const QString ruta = CarpetaDatos + nombre;
     const std::optional<QByteArray> bytes = LeerBytes(ruta);
-    if (!bytes) {
-        if (conMensaje) plataforma::mensajes().Mostrar(TextoFaltanFicheros(QString()));
-        ErrorArranque = true;
-        return;
-    }
+    // A start-up that stops names the picture it lacks, never ends without a word.
+    if (!bytes) return FaltaFichero(ruta);
     // A cut bitmap decodes without a word (its missing rows black): it is checked
     // before it goes into the shared pictures.
     if (const QString defecto = DefectoBmp(*bytes); !defecto.isEmpty()) return ErrorFormato(ruta, 0, defecto);
@@ -422,12 +435,12 @@ void Enlace::Inicializar(const QString& carpetaEjecutable, int altoPantalla) {
     IdPreseleccion = 0;
 
     // shared pictures: every load is tried
-    CargarImagen(QStringLiteral("chica.bmp"), BitmapChica, false);
-    CargarImagen(QStringLiteral("parte"), BitmapParte, false);
-    CargarImagen(QStringLiteral("heli.bmp"), BitmapHeli, false);
-    CargarImagen(QStringLiteral("mapa"), BitmapMapa, true);
-    CargarImagen(QStringLiteral("mapac"), BitmapMapaC, true);
-    CargarImagen(QStringLiteral("mapam"), BitmapMapaM, true);
+    CargarImagen(QStringLiteral("chica.bmp"), BitmapChica);
+    CargarImagen(QStringLiteral("parte"), BitmapParte);
+    CargarImagen(QStringLiteral("heli.bmp"), BitmapHeli);
+    CargarImagen(QStringLiteral("mapa"), BitmapMapa);
+    CargarImagen(QStringLiteral("mapac"), BitmapMapaC);
+    CargarImagen(QStringLiteral("mapam"), BitmapMapaM);
     BitmapAyuda = QImage();
     BitmapFigura = QImage();
 
@@ -435,13 +448,13 @@ void Enlace::Inicializar(const QString& carpetaEjecutable, int altoPantalla) {
     PosicionesEstrellas();
 
     // hit maps, then the two informative tables
-    if (QFileInfo(CarpetaDatos + QStringLiteral("puntos3")).isFile()) {
-        CargarPuntos(CarpetaDatos + QStringLiteral("puntos3"));
+    const QString puntos = RutaDatos(QStringLiteral("puntos3"));
+    if (QFileInfo(puntos).isFile()) {
+        CargarPuntos(puntos);
         CargarTabla100(RutaIdioma(QStringLiteral("informa_l")), TablaInforma, NumInforma, AnchoLinea);
         CargarTabla100(RutaIdioma(QStringLiteral("materias_l")), TablaMaterias, NumMaterias, AnchoLinea);
     } else {
-        plataforma::mensajes().Mostrar(TextoFaltanFicheros(QString()));
-        ErrorArranque = true;
+        FaltaFichero(puntos);
     }
 }
 

@@ -154,13 +154,20 @@ std::vector<QByteArray> PartirLineas(const QByteArray& bytes);
 // shows as "Ã³" or "Â¿": the file was saved as UTF-8). Empty when there is no such
 // sign; `linea` then receives the line (from 1) where it was found.
 QString DefectoLatin1(const QByteArray& bytes, int& linea);
+// Why the line ends are not those of a whole text file: a line ended by CR CR LF
+// (the file was converted twice), or a last line without an end while the other
+// lines have one (the file was cut). Empty when they are sound; `linea` then
+// receives the line (from 1) it was found at.
+QString DefectoFinesDeLinea(const QByteArray& bytes, int& linea);
+// The first of the two faults of a text file: DefectoLatin1, then DefectoFinesDeLinea.
+QString DefectoTexto(const QByteArray& bytes, int& linea);
 // Why the bytes are not a whole Windows bitmap (a short header, or fewer bytes
 // than its header says its pixels take); empty when they are.
 QString DefectoBmp(const QByteArray& bytes);
 
 // The message for a file the program needs and cannot read:
-// "Faltan ficheros (" + path + "). Vuelva a instalar el programa". The start-up's
-// pictures and hit maps give no path: then the text is "Faltan ficheros" alone.
+// "Faltan ficheros (" + path + "). Vuelva a instalar el programa"; without a path
+// the text is "Faltan ficheros" alone.
 QString TextoFaltanFicheros(const QString& ruta);
 // One malformed line of a file (linea 0: the file as a whole).
 struct ErrorDeLinea {
@@ -273,8 +280,9 @@ public:
     void EstablecerFuente(FuenteFicheros fuente) { fuente_ = std::move(fuente); }
     std::optional<QByteArray> LeerBytes(const QString& ruta) const;
     // The lines of a Latin-1 text file (PartirLineas), or nothing when the source
-    // has no such file (nothing is reported then). A byte-order mark or UTF-8 text
-    // is reported as a format error; the mark is dropped and the lines are kept.
+    // has no such file (nothing is reported then). A byte-order mark, UTF-8 text, a
+    // line ended by CR CR LF or a cut last line (DefectoTexto) is reported as a
+    // format error; the mark is dropped and the lines are kept.
     std::optional<std::vector<QByteArray>> LeerTexto(const QString& ruta);
     // Decodes a Windows bitmap; a missing file gives false with no message (and
     // *existe false), a truncated or undecodable one is reported as a format error.
@@ -585,15 +593,25 @@ private:
     struct RangoColumna {
         int minimo, maximo;
         bool cincuenta = false;  // 50 ("any subject") is also allowed
+        QString lista;           // the list file whose lines the column names (empty: a fixed range)
     };
+    // A list file loaded before (its path) and its line count: the rows a record
+    // file must have. Its messages name both files.
+    struct ListaReferida {
+        QString ruta;
+        int lineas;
+    };
+    // A column whose values are lines of the per-language list `nombre` (from
+    // `minimo`; up to its line count once loaded, else the table's capacity).
+    RangoColumna LineaDeLista(int minimo, int cuenta, int capacidad, const QString& nombre) const;
     template <typename Tabla>
     void CargarRegistros(const QString& ruta, Tabla& tabla, const std::vector<RangoColumna>& rangos,
-                         int filasEsperadas, const char* que);
+                         const ListaReferida& filas, const char* que);
     // Copies the lines into the work list LineasTrabajo; returns how many.
     int PonerEnTrabajo(const QString& ruta, const std::vector<QByteArray>& lineas);
-    void CargarLugaresNivel(const QString& ruta, LugaresNivel& destino, int ultimoTitulo);
+    void CargarLugaresNivel(const QString& ruta, LugaresNivel& destino, const ListaReferida& titulos);
     void CargarCuestionario(const QString& ruta, MatrizCuestionario& destino);
-    void CargarImagen(const QString& nombre, QImage& destino, bool conMensaje);
+    void CargarImagen(const QString& nombre, QImage& destino);
     void MostrarInformes();
     // A fault the load survives: it goes into the file's one message, after the
     // heading given, and does not set ErrorArranque.

@@ -69,6 +69,36 @@ QString DefectoLatin1(const QByteArray& bytes, int& linea) {
     return {};
 }
 
+QString DefectoFinesDeLinea(const QByteArray& bytes, int& linea) {
+    linea = 0;
+    // Lines counted as PartirLineas splits them: CR LF, LF and a lone CR each end one.
+    int numero = 1;
+    bool hayFin = false;
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = bytes.at(i);
+        if (c == '\r' && i + 2 < n && bytes.at(i + 1) == '\r' && bytes.at(i + 2) == '\n') {
+            linea = numero;
+            return QStringLiteral("termina en CR CR LF; cada línea debe terminar en CR LF");
+        }
+        if (c == '\n' || (c == '\r' && !(i + 1 < n && bytes.at(i + 1) == '\n'))) {
+            ++numero;
+            hayFin = true;
+        }
+    }
+    // The other lines have their end and this one has none: the file was cut.
+    if (hayFin && n > 0 && bytes.back() != '\n' && bytes.back() != '\r') {
+        linea = numero;
+        return QStringLiteral("la última línea no termina en fin de línea; el fichero está cortado");
+    }
+    return {};
+}
+
+QString DefectoTexto(const QByteArray& bytes, int& linea) {
+    const QString latin1 = DefectoLatin1(bytes, linea);
+    return latin1.isEmpty() ? DefectoFinesDeLinea(bytes, linea) : latin1;
+}
+
 QString DefectoBmp(const QByteArray& b) {
     const qsizetype n = b.size();
     if (n < 26 || !b.startsWith("BM")) return QStringLiteral("no es un mapa de bits de Windows");
@@ -166,7 +196,7 @@ std::optional<std::vector<QByteArray>> Enlace::LeerTexto(const QString& ruta) {
     std::optional<QByteArray> bytes = LeerBytes(ruta);
     if (!bytes) return std::nullopt;
     int linea = 0;
-    const QString defecto = DefectoLatin1(*bytes, linea);
+    const QString defecto = DefectoTexto(*bytes, linea);
     if (!defecto.isEmpty()) ErrorFormato(ruta, linea, defecto);
     if (bytes->startsWith("\xEF\xBB\xBF")) bytes->remove(0, 3);
     return PartirLineas(*bytes);

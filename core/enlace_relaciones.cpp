@@ -59,17 +59,25 @@ QString MotivoCampo(int k, const QByteArray& malo) {
 // capacity while the list is not loaded (the files of one window read alone).
 int UltimaEntrada(int cuenta, int capacidad) { return cuenta > 0 ? std::min(cuenta, capacidad) : capacidad; }
 
-QString FueraDeRango(int k, int v, int minimo, int maximo, bool cincuenta = false) {
+// The list file a range comes from, for the message: only once that list is loaded
+// (before, the range is the table's capacity).
+QString ListaCargada(int cuenta, const QString& ruta) { return cuenta > 0 ? ruta : QString(); }
+
+// A value out of its range. When the range is the lines of another file, that
+// file is named too: the fault may be there (a list cut short) as well as here.
+QString FueraDeRango(int k, int v, int minimo, int maximo, bool cincuenta = false, const QString& lista = {}) {
     QString t = minimo == std::numeric_limits<int>::min()
                     ? QStringLiteral("el campo %1 vale %2 y debe valer como mucho %3").arg(k).arg(v).arg(maximo)
                     : QStringLiteral("el campo %1 vale %2 y debe estar entre %3 y %4").arg(k).arg(v).arg(minimo).arg(maximo);
     if (cincuenta) t += QStringLiteral(" o ser 50");
+    if (!lista.isEmpty()) t += QStringLiteral(", una línea de ") + lista;
     return t;
 }
 
-// Reads "n;v1;...;vn" with n in 0..maxCuenta and every value in minValor..maxValor.
+// Reads "n;v1;...;vn" with n in 0..maxCuenta and every value in minValor..maxValor
+// (the lines of the file `lista`, when the values name them).
 bool LeerCuentaYValores(Enlace& e, const QString& ruta, int linea, const QByteArray& texto, int maxCuenta,
-                        int minValor, int maxValor, std::vector<int>& valores) {
+                        int minValor, int maxValor, const QString& lista, std::vector<int>& valores) {
     QByteArray malo;
     if (const int k = PartirEnteros(texto, maxCuenta + 1, valores, malo)) {
         e.ErrorFormato(ruta, linea, MotivoCampo(k, malo));
@@ -89,7 +97,7 @@ bool LeerCuentaYValores(Enlace& e, const QString& ruta, int linea, const QByteAr
     for (int k = 1; k <= n; ++k) {
         const int v = valores[static_cast<std::size_t>(k)];
         if (v < minValor || v > maxValor) {
-            e.ErrorFormato(ruta, linea, FueraDeRango(k + 1, v, minValor, maxValor));
+            e.ErrorFormato(ruta, linea, FueraDeRango(k + 1, v, minValor, maxValor, false, lista));
             return false;
         }
     }
@@ -100,12 +108,27 @@ bool LeerCuentaYValores(Enlace& e, const QString& ruta, int linea, const QByteAr
 
 // --- ";" integer files --------------------------------------------------------
 
-void Enlace::CargarLugaresNivel(const QString& ruta, LugaresNivel& destino, int ultimoTitulo) {
+void Enlace::CargarLugaresNivel(const QString& ruta, LugaresNivel& destino, const ListaReferida& lista) {
     // Every value is a line of the level's title list, loaded before.
-    const int titulos = UltimaEntrada(ultimoTitulo, TablaLineas::hasta);
+    const int titulos = UltimaEntrada(lista.lineas, TablaLineas::hasta);
+    const QString rutaTitulos = ListaCargada(lista.lineas, lista.ruta);
     CargarFichero(ruta, [&](const Lineas& lineas) {
         const int cuenta = PonerEnTrabajo(ruta, lineas);
         const int tam[4] = {NumLu1, NumLu2, NumLu3, NumLu4};
+        // Too few lines for the four blocks: any of the locality files may have
+        // grown, so the message names the four, with the lines each asks for.
+        const int necesarias = tam[0] + tam[1] + tam[2] + tam[3];
+        if (cuenta < necesarias) {
+            QStringList bloques;
+            for (int k = 1; k <= 4; ++k)
+                bloques << QStringLiteral("%1 (%2)").arg(RutaDatos(QStringLiteral("lu%1").arg(k))).arg(tam[k - 1]);
+            ErrorFormato(ruta, cuenta + 1,
+                         QStringLiteral("faltan líneas: tiene %1 y hacen falta %2, un bloque de una línea por localidad "
+                                        "de cada fichero: %3")
+                             .arg(cuenta)
+                             .arg(necesarias)
+                             .arg(bloques.join(QStringLiteral(", "))));
+        }
         int linea = 0;
         std::vector<int> v;
         for (int k = 1; k <= 4; ++k) {
@@ -113,29 +136,40 @@ void Enlace::CargarLugaresNivel(const QString& ruta, LugaresNivel& destino, int 
             for (int i = 1; i <= tam[k - 1]; ++i) {
                 ++linea;
                 m[i].limpiar();
-                if (linea > cuenta) {
-                    ErrorFormato(ruta, linea,
-                                 QStringLiteral("faltan líneas: el bloque %1 debe tener %2").arg(k).arg(tam[k - 1]));
-                    return;
-                }
-                if (!LeerCuentaYValores(*this, ruta, linea, LineasTrabajo[linea], 25, 1, titulos, v)) continue;
+                if (linea > cuenta) return;
+                if (!LeerCuentaYValores(*this, ruta, linea, LineasTrabajo[linea], 25, 1, titulos, rutaTitulos, v))
+                    continue;
                 for (int j = 0; j < static_cast<int>(v.size()); ++j) m[i][j] = v[static_cast<std::size_t>(j)];
             }
         }
     });
 }
 
-void Enlace::CargarDatLugGS(const QString& ruta) { CargarLugaresNivel(ruta, DatLugGS, NumFP); }
-void Enlace::CargarDatLugGM(const QString& ruta) { CargarLugaresNivel(ruta, DatLugGM, NumFP2); }
-void Enlace::CargarDatLugBA(const QString& ruta) { CargarLugaresNivel(ruta, DatLugBA, NumFPBA); }
+void Enlace::CargarDatLugGS(const QString& ruta) {
+    CargarLugaresNivel(ruta, DatLugGS, {RutaIdioma(QStringLiteral("fp")), NumFP});
+}
+void Enlace::CargarDatLugGM(const QString& ruta) {
+    CargarLugaresNivel(ruta, DatLugGM, {RutaIdioma(QStringLiteral("fp2")), NumFP2});
+}
+void Enlace::CargarDatLugBA(const QString& ruta) {
+    CargarLugaresNivel(ruta, DatLugBA, {RutaIdioma(QStringLiteral("fpba")), NumFPBA});
+}
 
 template <typename T>
 void Enlace::CargarRegistros(const QString& ruta, T& tabla, const std::vector<RangoColumna>& rangos,
-                             int filasEsperadas, const char* que) {
+                             const ListaReferida& filas, const char* que) {
     const int columnas = static_cast<int>(rangos.size());
     CargarFichero(ruta, [&](const Lineas& lineas) {
         const int cuenta = PonerEnTrabajo(ruta, lineas);
         if (cuenta == 0) return ErrorFormato(ruta, 1, QStringLiteral("el fichero está vacío"));
+        // One record per line of the list: the length first, naming both files.
+        if (filas.lineas > 0 && cuenta != filas.lineas)
+            ErrorFormato(ruta, std::min(cuenta, filas.lineas) + 1,
+                         QStringLiteral("tiene %1 líneas y %2 tiene %3 %4: una línea por cada uno")
+                             .arg(cuenta)
+                             .arg(filas.ruta)
+                             .arg(filas.lineas)
+                             .arg(QString::fromUtf8(que)));
         for (int r = 1; r <= std::min(cuenta, static_cast<int>(T::hasta)); ++r) tabla[r].limpiar();
         std::vector<int> v;
         QByteArray malo;
@@ -163,60 +197,64 @@ void Enlace::CargarRegistros(const QString& ruta, T& tabla, const std::vector<Ra
             if (fuera) {
                 const RangoColumna& g = rangos[static_cast<std::size_t>(fuera - 1)];
                 ErrorFormato(ruta, r, FueraDeRango(fuera, v[static_cast<std::size_t>(fuera - 1)], g.minimo, g.maximo,
-                                                   g.cincuenta));
+                                                   g.cincuenta, g.lista));
                 continue;
             }
             for (int c = 1; c <= columnas; ++c) tabla[r][c] = v[static_cast<std::size_t>(c - 1)];
         }
-        if (cuenta < filasEsperadas)
-            ErrorFormato(ruta, cuenta + 1,
-                         QStringLiteral("faltan líneas: hay %1 %2 y %3 líneas").arg(filasEsperadas).arg(QString::fromUtf8(que)).arg(cuenta));
     });
+}
+
+Enlace::RangoColumna Enlace::LineaDeLista(int minimo, int cuenta, int capacidad, const QString& nombre) const {
+    return {minimo, UltimaEntrada(cuenta, capacidad), false, ListaCargada(cuenta, RutaIdioma(nombre))};
 }
 
 void Enlace::CargarDatFPS(const QString& ruta) {
     // 1-4 itineraries, 5-17 lines of "reqfp", 18-23 professions, 24 the family;
     // 0 is "none" in every column.
-    const RangoColumna itinerario{0, 13}, requisito{0, UltimaEntrada(NumReqFP, TablaLineas::hasta)},
-        profesion{0, UltimaEntrada(NumProfesiones, decltype(TablaProfesiones)::hasta)}, familia{0, 26};
+    const RangoColumna itinerario{0, 13, false, {}}, familia{0, 26, false, {}};
+    const RangoColumna requisito = LineaDeLista(0, NumReqFP, TablaLineas::hasta, QStringLiteral("reqfp"));
+    const RangoColumna profesion = LineaDeLista(0, NumProfesiones, decltype(TablaProfesiones)::hasta, QStringLiteral("profesio"));
     std::vector<RangoColumna> r(4, itinerario);
     r.insert(r.end(), 13, requisito);
     r.insert(r.end(), 6, profesion);
     r.push_back(familia);
-    CargarRegistros(ruta, DatFPS, r, NumFP, "títulos");
+    CargarRegistros(ruta, DatFPS, r, {RutaIdioma(QStringLiteral("fp")), NumFP}, "títulos");
 }
 
 void Enlace::CargarDatFPM(const QString& ruta) {
     // 1-3 professions, 4 the family, 5-7 questionnaire statements; 0 is "none".
-    const RangoColumna profesion{0, UltimaEntrada(NumProfesiones, decltype(TablaProfesiones)::hasta)},
-        familia{0, 26}, enunciado{0, 100};
+    const RangoColumna familia{0, 26, false, {}}, enunciado{0, 100, false, {}};
+    const RangoColumna profesion = LineaDeLista(0, NumProfesiones, decltype(TablaProfesiones)::hasta, QStringLiteral("profesio"));
     std::vector<RangoColumna> r(3, profesion);
     r.push_back(familia);
     r.insert(r.end(), 3, enunciado);
-    CargarRegistros(ruta, DatFPM, r, NumFP2, "títulos");
+    CargarRegistros(ruta, DatFPM, r, {RutaIdioma(QStringLiteral("fp2")), NumFP2}, "títulos");
 }
 
 void Enlace::CargarDatGrados(const QString& ruta) {
     // 1 branch, 2 group (0: none), 3-4 itineraries, 5-8 professions (0: none),
     // 9 family, 10 the degree's code (three digits in "dobles" and "grados.txt"),
     // 11-14 weighting subjects (0 or less: none, 50: any subject).
-    const RangoColumna rama{1, 5}, grupo{0, UltimaEntrada(NumCarreranb, TablaLineas::hasta)}, itinerario{1, 12},
-        profesion{0, UltimaEntrada(NumProfesiones, decltype(TablaProfesiones)::hasta)}, familia{1, 26},
-        codigo{1, 999}, materia{std::numeric_limits<int>::min(), 30, true};
+    const RangoColumna rama{1, 5, false, {}}, itinerario{1, 12, false, {}}, familia{1, 26, false, {}},
+        codigo{1, 999, false, {}}, materia{std::numeric_limits<int>::min(), 30, true, {}};
+    const RangoColumna grupo = LineaDeLista(0, NumCarreranb, TablaLineas::hasta, QStringLiteral("carreranb"));
+    const RangoColumna profesion = LineaDeLista(0, NumProfesiones, decltype(TablaProfesiones)::hasta, QStringLiteral("profesio"));
     std::vector<RangoColumna> r{rama, grupo, itinerario, itinerario};
     r.insert(r.end(), 4, profesion);
     r.push_back(familia);
     r.push_back(codigo);
     r.insert(r.end(), 4, materia);
-    CargarRegistros(ruta, DatGrados, r, NumCarreran, "grados");
+    CargarRegistros(ruta, DatGrados, r, {RutaIdioma(QStringLiteral("carreran")), NumCarreran}, "grados");
 }
 
 void Enlace::CargarDatCarn(const QString& ruta) {
     CargarFichero(ruta, [&](const Lineas& lineas) {
         const int cuenta = PonerEnTrabajo(ruta, lineas);
         const int n = NumCarreran;
+        const QString carreran = RutaIdioma(QStringLiteral("carreran"));
         if (n > MatrizCarrera::hasta) {
-            ErrorFormato(ruta, 0, QStringLiteral("hay más de 350 grados"));
+            ErrorFormato(ruta, 0, QStringLiteral("hay más de 350 grados en %1").arg(carreran));
             return;
         }
         // Block 1: lines of "lugar"; block 2: marks in tenths; block 3: lines of
@@ -224,21 +262,30 @@ void Enlace::CargarDatCarn(const QString& ruta) {
         MatrizCarrera* bloques[3] = {&LugaresCarrera, &NotasCarrera, &DatCarn3};
         const int minimos[3] = {1, 0, 0};
         const int maximos[3] = {UltimaEntrada(NumLugar, 255), 255, UltimaEntrada(NumCarrenue, 255)};
+        const QString listas[3] = {ListaCargada(NumLugar, RutaDatos(QStringLiteral("lugar"))), QString(),
+                                   ListaCargada(NumCarrenue, RutaIdioma(QStringLiteral("carrenue")))};
+        // The length first: a degree list cut or grown shows here, and the
+        // message names both files before any line it throws out of place.
+        if (n > 0 && cuenta != 3 * n)
+            ErrorFormato(ruta, std::min(cuenta, 3 * n) + 1,
+                         QStringLiteral("tiene %1 líneas y debe tener %2: tres bloques de una línea por grado de %3 (%4)")
+                             .arg(cuenta)
+                             .arg(3 * n)
+                             .arg(carreran)
+                             .arg(n));
+        const bool faltan = cuenta < 3 * n;
         std::vector<int> v;
         std::vector<bool> conError(static_cast<std::size_t>(n) + 1, false);
-        bool faltan = false;
         for (int b = 0; b < 3; ++b) {
             for (int i = 1; i <= n; ++i) {
                 const int linea = b * n + i;
                 (*bloques[b])[i].limpiar();
                 if (linea > cuenta) {
-                    ErrorFormato(ruta, linea,
-                                 QStringLiteral("faltan líneas: hacen falta tres bloques de %1").arg(n));
-                    faltan = true;
                     b = 3;
                     break;
                 }
-                if (!LeerCuentaYValores(*this, ruta, linea, LineasTrabajo[linea], 125, minimos[b], maximos[b], v)) {
+                if (!LeerCuentaYValores(*this, ruta, linea, LineasTrabajo[linea], 125, minimos[b], maximos[b], listas[b],
+                                        v)) {
                     conError[static_cast<std::size_t>(i)] = true;
                     continue;
                 }
@@ -277,7 +324,7 @@ void Enlace::CargarCuestionario(const QString& ruta, MatrizCuestionario& destino
                 break;
             }
             std::vector<int> v;
-            if (!LeerCuentaYValores(*this, ruta, m, LineasTrabajo[m], 50, std::numeric_limits<int>::min(), 255, v))
+            if (!LeerCuentaYValores(*this, ruta, m, LineasTrabajo[m], 50, std::numeric_limits<int>::min(), 255, {}, v))
                 continue;
             // A field of 0 or less leaves its cell as it was.
             for (int k = 0; k < static_cast<int>(v.size()); ++k)

@@ -14,7 +14,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -350,15 +349,14 @@ void Tform0::FormCreate() {
     // The sign picture; the shared frame buffer.
     CreacionProtegida(*this, [&] {
         const QString ruta = e.RutaDatos(e.NombreRotulo);
-        if (QFileInfo(ruta).isFile()) {
-            QImage rotulo;
-            if (e.LeerBmp(ruta, rotulo)) {  // a damaged picture is reported
-                ImageDejar->setPixmap(QPixmap::fromImage(rotulo));
-                ImageDejar->resize(rotulo.size());
-            }
-        } else {
-            // A missing sign stops the program without a message.
-            e.ErrorArranque = true;
+        QImage rotulo;
+        bool existe = false;
+        if (e.LeerBmp(ruta, rotulo, &existe)) {  // a damaged picture is reported
+            ImageDejar->setPixmap(QPixmap::fromImage(rotulo));
+            ImageDejar->resize(rotulo.size());
+        } else if (!existe) {
+            // A missing sign stops the program: it says which file it lacks.
+            e.FaltaFichero(ruta);
         }
     });
     e.BitmapFigura = QImage(kTamFigura, QImage::Format_ARGB32_Premultiplied);

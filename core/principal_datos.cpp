@@ -270,7 +270,7 @@ bool LeerCursosEspe(const QString& ruta, LineasCursosEspe& salida, QString& erro
     }
     const QByteArray bytes = f.readAll();
     int lineaMala = 0;
-    const QString defecto = DefectoLatin1(bytes, lineaMala);
+    const QString defecto = DefectoTexto(bytes, lineaMala);
     if (!defecto.isEmpty()) {
         error = ErrorDeFormato(ruta, lineaMala, defecto);
         return false;

@@ -132,7 +132,7 @@ LecturaEstadistica LeerFicheroEstadistica(const Enlace& e, const QString& ruta, 
     l.existe = true;
     const std::vector<QByteArray> lineas = PartirLineas(*bytes);
     int linea = 0;
-    const QString defecto = DefectoLatin1(*bytes, linea);
+    const QString defecto = DefectoTexto(*bytes, linea);
     const int n = static_cast<int>(lineas.size());
     for (int i = 0; i < n && (maximo <= 0 || i < maximo); ++i)
         l.lineas << QuitarBlancosFinales(AnsiAUtf8(lineas[static_cast<std::size_t>(i)]));

@@ -29,8 +29,9 @@ void CargarDatosCertifica(Enlace& e) {
             e.ErrorFormato(rutaH, e.NumCertificah, QStringLiteral("faltan líneas de la leyenda de requisitos"));
         if (e.NumCertifica >= 9 && e.NumCertificah >= 9 && e.NumCertificah != e.NumCertifica)
             e.ErrorFormato(rutaH, std::min(e.NumCertifica, e.NumCertificah) + 1,
-                           QStringLiteral("tiene %1 líneas y \"certifica\" %2: cada línea describe la suya")
+                           QStringLiteral("tiene %1 líneas y %2 %3: cada línea describe la suya")
                                .arg(e.NumCertificah)
+                               .arg(rutaC)
                                .arg(e.NumCertifica));
         // The hours of a certificate are a number: the panel and the print show them.
         for (int i = 10; i <= std::min(e.NumCertifica, e.NumCertificah); ++i) {

@@ -48,7 +48,10 @@ void ProgramaPrueba::TearDown() {
     Aplicacion::ReiniciarTerminacion();
 }
 
-bool ProgramaPrueba::ArrancarMuestra(int idioma) {
+bool ProgramaPrueba::ArrancarMuestra(int idioma) { return CopiarMuestra(idioma) && Arrancar(copia_.path()); }
+
+bool ProgramaPrueba::CopiarMuestra(int idioma) {
+    programa_ = copia_.path();
     if (!copia_.isValid()) {
         ADD_FAILURE() << "cannot make a temporary folder";
         return false;
@@ -64,7 +67,7 @@ bool ProgramaPrueba::ArrancarMuestra(int idioma) {
             return false;
         }
     }
-    return Arrancar(copia_.path());
+    return true;
 }
 
 bool ProgramaPrueba::Arrancar(const CarpetaPrueba& carpeta) {

@@ -41,6 +41,9 @@ protected:
     // is written into the copy's settings record first (-1 keeps the sample's).
     // True when the start-up got every window made (FinArranque::Preparada).
     bool ArrancarMuestra(int idioma = -1);
+    // Only makes that copy, for a test that changes it before it starts the
+    // program on it (Arrancar(programa())); false when it could not be made.
+    bool CopiarMuestra(int idioma = -1);
     // Starts the program on a fixture folder.
     bool Arrancar(const CarpetaPrueba& carpeta);
     // Starts the program whose data folder is `carpetaPrograma` + "/varmeta24_25/".

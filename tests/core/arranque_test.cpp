@@ -281,27 +281,32 @@ TEST_P(ParadaEnCarga, NiBienvenidaNiVentanasYElProgramaTermina) {
     if (caso.ademas) caso.ademas(E());
 }
 
-QStringList Ninguno(const CarpetaPrueba&) { return {}; }
-QStringList FaltanSolo(const CarpetaPrueba&) { return {QStringLiteral("Faltan ficheros")}; }
-std::function<QStringList(const CarpetaPrueba&)> FaltaRuta(const QString& nombre) {
-    return [nombre](const CarpetaPrueba& c) { return QStringList{c.mensajeFalta(nombre)}; };
+// One missing-file message for each file, in this order.
+std::function<QStringList(const CarpetaPrueba&)> FaltaRuta(const QStringList& nombres) {
+    return [nombres](const CarpetaPrueba& c) {
+        QStringList r;
+        for (const QString& n : nombres) r << c.mensajeFalta(n);
+        return r;
+    };
 }
+std::function<QStringList(const CarpetaPrueba&)> FaltaRuta(const QString& nombre) { return FaltaRuta(QStringList{nombre}); }
 
 INSTANTIATE_TEST_SUITE_P(
     Arranque, ParadaEnCarga,
     ::testing::Values(
         CasoParada{"SinTextos", {"cas/textos"}, FaltaRuta("cas/textos"),
                    [](const Enlace& e) { EXPECT_TRUE(e.TablaTextos[1].isEmpty()); }},
-        CasoParada{"SinChica", {"chica.bmp"}, Ninguno,
+        // A missing picture is named: a start-up that stops never ends without a word.
+        CasoParada{"SinChica", {"chica.bmp"}, FaltaRuta("chica.bmp"),
                    // the other loads went on
                    [](const Enlace& e) {
                        EXPECT_FALSE(e.BitmapMapa.isNull());
                        EXPECT_EQ(e.NumInforma, 3);
                    }},
-        CasoParada{"SinParteNiHeli", {"parte", "heli.bmp"}, Ninguno, nullptr},
-        CasoParada{"SinMapa", {"mapac"}, FaltanSolo,
+        CasoParada{"SinParteNiHeli", {"parte", "heli.bmp"}, FaltaRuta(QStringList{"parte", "heli.bmp"}), nullptr},
+        CasoParada{"SinMapa", {"mapac"}, FaltaRuta("mapac"),
                    [](const Enlace& e) { EXPECT_EQ(e.NumMaterias, 2); }},
-        CasoParada{"SinPuntos", {"puntos3"}, FaltanSolo,
+        CasoParada{"SinPuntos", {"puntos3"}, FaltaRuta("puntos3"),
                    [](const Enlace& e) {
                        EXPECT_EQ(e.NumInforma, 0);
                        EXPECT_EQ(e.NumMaterias, 0);
@@ -309,7 +314,7 @@ INSTANTIATE_TEST_SUITE_P(
                    }},
         // Without the hit maps the two tables are not even looked for: their
         // absence adds no message.
-        CasoParada{"SinPuntosNiInforma", {"puntos3", "cas/informa_l", "cas/materias_l"}, FaltanSolo, nullptr},
+        CasoParada{"SinPuntosNiInforma", {"puntos3", "cas/informa_l", "cas/materias_l"}, FaltaRuta("puntos3"), nullptr},
         CasoParada{"SinInforma", {"cas/informa_l"}, FaltaRuta("cas/informa_l"),
                    [](const Enlace& e) {
                        EXPECT_EQ(e.NumInforma, 0);
@@ -351,7 +356,6 @@ TEST_F(PruebaArranque, OtroIdiomaLeeSuCarpeta) {
 struct CasoVentanas {
     const char* nombre;
     const char* quitar;
-    bool conMensaje;
     FinArranque fin;
     const char* ventanaDelMensaje;  // the window whose creation shows the message
 };
@@ -371,10 +375,6 @@ TEST_P(FalloEnVentanas, TodasLasVentanasSeCreanYElFlagQuedaPuesto) {
     EXPECT_TRUE(E().ErrorArranque);
     // The same windows, progress values and pauses as with every file present.
     EXPECT_EQ(SinMensajes(registro), kSecuencia) << registro.join(", ").toStdString();
-    if (!caso.conMensaje) {
-        EXPECT_TRUE(mensajes.textos.isEmpty()) << mensajes.textos.join(" | ").toStdString();
-        return;
-    }
     const QString esperado = c.mensajeFalta(QString::fromLatin1(caso.quitar));
     ASSERT_EQ(mensajes.textos, QStringList{esperado});
     // Shown while that window was being made: just before it was registered.
@@ -387,15 +387,15 @@ TEST_P(FalloEnVentanas, TodasLasVentanasSeCreanYElFlagQuedaPuesto) {
 INSTANTIATE_TEST_SUITE_P(
     Arranque, FalloEnVentanas,
     ::testing::Values(
-        // The main window's sign: no message, and the program ends once all windows exist.
-        CasoVentanas{"SinRotulo", "rotulon.bmp", false, FinArranque::Terminada, "form0"},
+        // The main window's sign: named, and the program ends once all windows exist.
+        CasoVentanas{"SinRotulo", "rotulon.bmp", FinArranque::Terminada, "form0"},
         // A list of the degrees window: reported, and the program ends too.
-        CasoVentanas{"SinCarreras", "cas/carreran", true, FinArranque::Terminada, "Form1"},
-        CasoVentanas{"SinDobles", "dobles", true, FinArranque::Terminada, "Form1"},
+        CasoVentanas{"SinCarreras", "cas/carreran", FinArranque::Terminada, "Form1"},
+        CasoVentanas{"SinDobles", "dobles", FinArranque::Terminada, "Form1"},
         // A later window: reported, and the program runs (the main window asks later).
-        CasoVentanas{"SinComarcas", "comarcas", true, FinArranque::Preparada, "Form8"},
-        CasoVentanas{"SinCuestionario", "cas/cuestion", true, FinArranque::Preparada, "Form2"},
-        CasoVentanas{"SinCertificados", "cas/certificah", true, FinArranque::Preparada, "Certifica"}),
+        CasoVentanas{"SinComarcas", "comarcas", FinArranque::Preparada, "Form8"},
+        CasoVentanas{"SinCuestionario", "cas/cuestion", FinArranque::Preparada, "Form2"},
+        CasoVentanas{"SinCertificados", "cas/certificah", FinArranque::Preparada, "Certifica"}),
     [](const ::testing::TestParamInfo<CasoVentanas>& info) { return std::string(info.param.nombre); });
 
 TEST_F(PruebaArranque, SinRotuloElBuclePedidoNoLlegaACorrer) {
@@ -640,7 +640,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoCarga{"FormCat", "cas/fpba", Crear<TFormCat>(), false}),
     [](const ::testing::TestParamInfo<CasoCarga>& info) { return std::string(info.param.ventana); });
 
-TEST_F(PruebaArranque, LaPrincipalSinRotuloTerminaSinMensajeYConUnoMaloInforma) {
+TEST_F(PruebaArranque, LaPrincipalSinRotuloOConUnoMaloLoNombraYTermina) {
     CarpetaPrueba c;
     Enlace e;
     Enlace::establecer(&e);
@@ -659,8 +659,9 @@ TEST_F(PruebaArranque, LaPrincipalSinRotuloTerminaSinMensajeYConUnoMaloInforma) 
         Tform0 principal;
         EXPECT_TRUE(e.ErrorArranque);
         EXPECT_TRUE(Aplicacion::Terminada());
-        EXPECT_TRUE(mensajes.textos.isEmpty());
+        EXPECT_EQ(mensajes.textos, QStringList{c.mensajeFalta(QStringLiteral("rotulon.bmp"))});
     }
+    mensajes.textos.clear();
     Aplicacion::ReiniciarTerminacion();
     e.ErrorArranque = true;
     c.escribir(QStringLiteral("rotulon.bmp"), "no es un BMP");

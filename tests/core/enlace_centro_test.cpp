@@ -93,16 +93,66 @@ TEST_F(EnlaceCentro, LeerCentroNameAndLanguage) {
         auto nuevo = std::make_unique<Enlace>();
         e.swap(nuevo);
         Enlace::establecer(e.get());
+        e->CarpetaDatos = Ruta("datos//");
         const QByteArray reg = Registro("   Instituto Pe\xF1" "alara de Cerceda  ", c.codigo);
         const QString ruta = Fichero("clave25", reg);
         e->ErrorArranque = true;  // cleared by the reading
         EXPECT_NO_THROW(e->LeerCentro(ruta));
-        EsperaSinMensajes();
+        if (c.carpeta.isEmpty()) {
+            // No language folder, and no texts in the data folder itself to fall
+            // back on: the record's language byte is what is wrong.
+            EXPECT_EQ(Mensajes(), QStringList{QStringLiteral("Error de formato en ") + ruta +
+                                              QStringLiteral(": el idioma (byte 58) vale %1 y debe ser 0 (castellano), "
+                                                             "1 (catalán/valenciano), 2 (gallego) o 3 (euskera)")
+                                                  .arg(c.codigo)});
+            EXPECT_TRUE(e->ErrorArranque);
+        } else {
+            EsperaSinMensajes();
+        }
         EXPECT_EQ(e->NombreCentro, QString::fromUtf8("Instituto Peñalara de Cerceda"));
         EXPECT_EQ(e->Idioma, c.codigo);
         EXPECT_EQ(e->CarpetaIdioma, c.carpeta);
         EXPECT_EQ(e->IdiomaNoCastellano, c.noCastellano);
         EXPECT_EQ(e->RegistroCentro, reg);
+    }
+}
+
+TEST_F(EnlaceCentro, LeerCentroOtherLanguageCodeReadsTheTextsOfTheDataFolder) {
+    // With texts in the data folder itself a code without a folder is sound.
+    e->CarpetaDatos = Ruta("datos//");
+    Fichero("datos/textos", {"uno", "dos"});
+    e->LeerCentro(Fichero("datos/clave25", Registro("IES", 9)));
+    EsperaSinMensajes();
+    EXPECT_TRUE(e->CarpetaIdioma.isEmpty());
+    e->CargarTextos(e->RutaIdioma("textos"), e->TablaTextos);
+    Mensajes();  // a short file, reported as such
+    EXPECT_EQ(e->TablaTextos[2], QStringLiteral("dos"));
+}
+
+TEST_F(EnlaceCentro, LeerCentroNameInUtf8IsAFormatErrorOfTheRecord) {
+    struct Caso {
+        const char* nombre;
+        QByteArray centro;
+        const char* dice;
+    } casos[] = {
+        {"accented letter", "Instituto Pe\xC3\xB1" "alara", "UTF-8 (\"\xC3\x83\xC2\xB1\")"},
+        {"sign", "\xC2\xBF" "Centro?", "UTF-8"},
+        {"byte-order mark", "\xEF\xBB\xBFIES Uno", "marca de orden de bytes"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        e->ErrorArranque = false;
+        e->NombreCentro.clear();
+        const QString ruta = Fichero("clave25", Registro(c.centro, 0));
+        EXPECT_NO_THROW(e->LeerCentro(ruta));
+        const QStringList m = Mensajes();
+        ASSERT_EQ(m.size(), 1) << S(m.join(" | "));
+        EXPECT_TRUE(m[0].startsWith(QStringLiteral("Error de formato en ") + ruta +
+                                    QStringLiteral(": el nombre del centro (bytes 1-58) ")))
+            << S(m[0]);
+        EXPECT_TRUE(m[0].contains(QString::fromUtf8(c.dice))) << S(m[0]);
+        EXPECT_TRUE(e->ErrorArranque);
+        EXPECT_TRUE(e->NombreCentro.isEmpty()) << "a garbled name is never shown";
     }
 }
 
@@ -126,26 +176,37 @@ TEST_F(EnlaceCentro, LeerCentroNamePaddingAndLength) {
 }
 
 TEST_F(EnlaceCentro, LeerCentroRecordThatCannotBeRead) {
+    // A record that is not there is missing; one of another size is damaged, and
+    // says so: asking to reinstall would lose the centre's name.
     struct Caso {
         const char* nombre;
         std::function<QString()> preparar;
+        int tam;  // -1: missing
     } casos[] = {
-        {"missing", [&] { return Ruta("varmeta24_25//clave25"); }},
-        {"empty", [&] { return Fichero("clave_vacia", QByteArray()); }},
-        {"50 bytes", [&] { return Fichero("clave_corta", Registro("IES", 0).left(50)); }},
-        {"85 bytes", [&] { return Fichero("clave_85", Registro("IES", 0).left(85)); }},
-        {"87 bytes", [&] { return Fichero("clave_87", Registro("IES", 0) + "x"); }},
+        {"missing", [&] { return Ruta("varmeta24_25//clave25"); }, -1},
+        {"empty", [&] { return Fichero("clave_vacia", QByteArray()); }, 0},
+        {"50 bytes", [&] { return Fichero("clave_corta", Registro("IES", 0).left(50)); }, 50},
+        {"85 bytes", [&] { return Fichero("clave_85", Registro("IES", 0).left(85)); }, 85},
+        {"87 bytes", [&] { return Fichero("clave_87", Registro("IES", 0) + "x"); }, 87},
         {"a folder", [&] {
              QDir().mkpath(Ruta("clave_carpeta"));
              return Ruta("clave_carpeta");
-         }},
+         }, -1},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         e->ErrorArranque = false;
         const QString ruta = c.preparar();
         EXPECT_NO_THROW(e->LeerCentro(ruta));
-        EsperaFalta(ruta);
+        if (c.tam < 0) {
+            EsperaFalta(ruta);
+        } else {
+            EXPECT_EQ(Mensajes(), QStringList{QStringLiteral("Error de formato en %1: mide %2 bytes y debe medir 86")
+                                                  .arg(ruta)
+                                                  .arg(c.tam)});
+            EXPECT_TRUE(e->ErrorArranque);
+        }
+        EXPECT_TRUE(e->RegistroCentro.isEmpty()) << "nothing to write back";
     }
 }
 
@@ -384,11 +445,13 @@ TEST_F(EnlaceCentro, CargarTextosEveryLineEnd) {
         EXPECT_EQ(e->Texto(3), QString("tres"));
         EXPECT_EQ(e->Texto(749), QString("texto 749"));
     }
+    // The last line without its end: read, and the file named as cut there.
     QByteArray sinFin = Lineas(TextosCompletos({"uno", "dos"}));
     sinFin.chop(2);
-    e->CargarTextos(Fichero("textos", sinFin), e->TablaTextos);
+    const QString ruta = Fichero("textos", sinFin);
+    e->CargarTextos(ruta, e->TablaTextos);
     e->AsignarTextos();
-    EsperaSinMensajes();
+    EsperaErrorFormato(ruta, 749);
     EXPECT_EQ(e->Texto(749), QString("texto 749"));
 }
 
@@ -636,13 +699,12 @@ TEST_F(EnlaceArranque, MissingRecordStopsTheInitialisation) {
 TEST_F(EnlaceArranque, MissingPicturesAndHitMaps) {
     struct Caso {
         const char* fichero;
-        QStringList mensajes;
         bool informa;  // the informative tables are loaded
     } casos[] = {
-        {"chica.bmp", {}, true},
-        {"parte", {}, true},
-        {"mapac", {"Faltan ficheros"}, true},
-        {"puntos3", {"Faltan ficheros"}, false},
+        {"chica.bmp", true},
+        {"parte", true},
+        {"mapac", true},
+        {"puntos3", false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.fichero);
@@ -652,7 +714,8 @@ TEST_F(EnlaceArranque, MissingPicturesAndHitMaps) {
         Carpeta(0);
         QFile::remove(Datos() + c.fichero);
         EXPECT_NO_THROW(e->Inicializar(Programa(), 900));
-        EXPECT_EQ(Mensajes(), c.mensajes);
+        // The start-up stops, and says which file it lacks.
+        EXPECT_EQ(Mensajes(), QStringList{Faltan(e->CarpetaDatos + c.fichero)});
         EXPECT_TRUE(e->ErrorArranque);
         // Every other picture is still loaded.
         EXPECT_EQ(e->BitmapHeli.size(), QSize(9, 7));

@@ -80,6 +80,50 @@ TEST(DefectoLatin1, AMarkOrUtf8LettersAreFoundWithTheirLine) {
     }
 }
 
+TEST(DefectoFinesDeLinea, LinesEndedTwiceOrALastLineCutAreFoundWithTheirLine) {
+    enum Que { Nada, Doble, Cortado };
+    const struct {
+        QByteArray bytes;
+        int linea;
+        Que que;
+    } casos[] = {
+        {"", 0, Nada},
+        {"a", 0, Nada},  // one line: no other line to tell a cut by
+        {"a\r\n", 0, Nada},
+        {"a\r\nb\r\n", 0, Nada},
+        {"a\nb\n", 0, Nada},
+        {"a\rb\r", 0, Nada},
+        {"a\r\n\r\nb\r\n", 0, Nada},  // an empty line
+        {"a\r\rb\r", 0, Nada},        // an empty line of a CR-only file
+        {"a\n\rb\n", 0, Nada},
+        {"a\r\nb", 2, Cortado},
+        {"a\nb\nc", 3, Cortado},
+        {"a\rb", 2, Cortado},
+        {"uno\r\ndos\r\ntr", 3, Cortado},
+        {"a\r\r\nb\r\r\n", 1, Doble},
+        {"a\r\nb\r\r\nc\r\n", 2, Doble},
+        {"a\r\n\r\r\n", 2, Doble},   // an empty line 2 ended twice
+        {"a\r\nb\r\r\nc", 2, Doble},  // the first fault is the one named
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.bytes.toHex().toStdString());
+        int linea = -1;
+        const QString defecto = DefectoFinesDeLinea(c.bytes, linea);
+        EXPECT_EQ(linea, c.linea);
+        EXPECT_EQ(defecto.isEmpty(), c.que == Nada) << S(defecto);
+        if (c.que == Doble) EXPECT_TRUE(defecto.contains(QStringLiteral("CR CR LF"))) << S(defecto);
+        if (c.que == Cortado) EXPECT_TRUE(defecto.contains(QStringLiteral("cortado"))) << S(defecto);
+        // The text check gives the same when the text is Latin-1.
+        int lineaTexto = -1;
+        EXPECT_EQ(DefectoTexto(c.bytes, lineaTexto), defecto);
+        EXPECT_EQ(lineaTexto, c.linea);
+    }
+    // UTF-8 text is named before the line ends.
+    int linea = -1;
+    EXPECT_TRUE(DefectoTexto("uno\r\nSe\xC3\xB1or\r\ntres", linea).contains(QStringLiteral("UTF-8")));
+    EXPECT_EQ(linea, 2);
+}
+
 TEST(LeerEntero, DecimalFieldsWithoutOverflow) {
     const struct {
         const char* texto;
@@ -323,13 +367,41 @@ TEST_F(EnlaceLectura, EveryLoaderReadsTheThreeLineEndsAlike) {
         const QStringList esperado = c.cargar(referencia, Fichero(c.nombre, Lineas(c.lineas)));
         Enlace::establecer(e.get());
         EsperaSinMensajes();
-        QByteArray sinFin = Lineas(c.lineas, "\r");
-        sinFin.chop(1);
-        for (const QByteArray& bytes : {Lineas(c.lineas, "\n"), Lineas(c.lineas, "\r"), sinFin}) {
+        for (const QByteArray& bytes : {Lineas(c.lineas, "\n"), Lineas(c.lineas, "\r")}) {
             SCOPED_TRACE(bytes.toHex().toStdString());
             EXPECT_EQ(c.cargar(*e, EnMemoria(c.nombre, bytes)), esperado);
             EsperaSinMensajes();
         }
+    }
+}
+
+TEST_F(EnlaceLectura, ACutLastLineOrLinesEndedTwiceAreOneFormatErrorOfThatFile) {
+    for (const Cargador& c : Cargadores()) {
+        SCOPED_TRACE(c.nombre);
+        const QStringList esperado = c.cargar(*e, EnMemoria(c.nombre, Lineas(c.lineas)));
+        EsperaSinMensajes();
+        // The last line's end gone, the others kept: the file was cut. Its lines
+        // are still read as they stand.
+        for (const QByteArray& fin : {QByteArray("\r\n"), QByteArray("\n"), QByteArray("\r")}) {
+            SCOPED_TRACE(fin.toHex().toStdString());
+            QByteArray cortado = Lineas(c.lineas, fin);
+            cortado.chop(fin.size());
+            const QString ruta = EnMemoria(c.nombre, cortado);
+            EXPECT_EQ(c.cargar(*e, ruta), esperado);
+            EsperaErrorFormato(ruta, static_cast<int>(c.lineas.size()));
+            e->ErrorArranque = false;
+        }
+        // Every line ended by CR CR LF: named at line 1, in the file's one message.
+        const QString doble = EnMemoria(c.nombre, Lineas(c.lineas, "\r\r\n"));
+        EXPECT_NO_THROW(c.cargar(*e, doble));
+        const QStringList m = Mensajes();
+        ASSERT_EQ(m.size(), 1) << S(m.join(" | "));
+        // (after the heading line some files' messages begin with)
+        EXPECT_TRUE(m[0].contains(QStringLiteral("Error de formato en ") + doble +
+                                  QStringLiteral(", línea 1: termina en CR CR LF")))
+            << S(m[0]);
+        EXPECT_TRUE(e->ErrorArranque);
+        e->ErrorArranque = false;
     }
 }
 

@@ -15,6 +15,7 @@ namespace {
 
 using fixtura::Campo;
 using fixtura::Faltan;
+using fixtura::NombraLinea;
 using fixtura::Numero;
 using fixtura::Repetir;
 
@@ -270,22 +271,26 @@ TEST_F(EnlaceRegistros, RecordFilesValueOutOfItsColumnIsAFormatError) {
 }
 
 TEST_F(EnlaceRegistros, RecordColumnsThatNameAListAreCheckedAgainstItsCount) {
-    // Once a list is loaded, a record may only name its lines.
+    // Once a list is loaded, a record may only name its lines; the message names
+    // that list too, since the fault may be a list cut short.
     e->NumReqFP = 14;
     e->NumProfesiones = 53;
     e->NumCarreranb = 20;
+    e->CarpetaDatos = QStringLiteral("/datos//");
+    e->CarpetaIdioma = QStringLiteral("cas/");
     struct Caso {
         const char* nombre;
         void (Enlace::*cargar)(const QString&);
         int campos;
         int columna;
         int valido, malo;
+        const char* lista;
     } casos[] = {
-        {"reqfp line", &Enlace::CargarDatFPS, 24, 5, 14, 15},
-        {"FPS profession", &Enlace::CargarDatFPS, 24, 18, 53, 54},
-        {"FPM profession", &Enlace::CargarDatFPM, 7, 2, 53, 54},
-        {"degree group", &Enlace::CargarDatGrados, 14, 2, 20, 21},
-        {"degree profession", &Enlace::CargarDatGrados, 14, 8, 53, 54},
+        {"reqfp line", &Enlace::CargarDatFPS, 24, 5, 14, 15, "reqfp"},
+        {"FPS profession", &Enlace::CargarDatFPS, 24, 18, 53, 54, "profesio"},
+        {"FPM profession", &Enlace::CargarDatFPM, 7, 2, 53, 54, "profesio"},
+        {"degree group", &Enlace::CargarDatGrados, 14, 2, 20, 21, "carreranb"},
+        {"degree profession", &Enlace::CargarDatGrados, 14, 8, 53, 54, "profesio"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -298,8 +303,20 @@ TEST_F(EnlaceRegistros, RecordColumnsThatNameAListAreCheckedAgainstItsCount) {
         e->ErrorArranque = false;
         const QString ruta = Fichero(c.nombre, {linea(c.valido), linea(c.malo)});
         (e.get()->*c.cargar)(ruta);
-        EsperaErrorFormato(ruta, 2);
+        const QStringList m = Mensajes();
+        ASSERT_EQ(m.size(), 1) << S(m.join(" | "));
+        EXPECT_TRUE(m[0].contains(ruta + QStringLiteral(", línea 2: el campo %1 vale %2").arg(c.columna).arg(c.malo)))
+            << S(m[0]);
+        EXPECT_TRUE(m[0].endsWith(QStringLiteral(", una línea de /datos//cas/") + QLatin1String(c.lista))) << S(m[0]);
+        EXPECT_TRUE(e->ErrorArranque);
     }
+    // A fixed range names no other file.
+    e->ErrorArranque = false;
+    const QString ruta = Fichero("datgradosphp", {"6;0;3;4;5;6;7;8;9;101;1;50;0;0"});
+    e->CargarDatGrados(ruta);
+    const QStringList m = Mensajes();
+    ASSERT_EQ(m.size(), 1);
+    EXPECT_FALSE(m[0].contains(QStringLiteral("/datos//"))) << S(m[0]);
 }
 
 TEST_F(EnlaceRegistros, DegreeRecordsAcceptNegativeWeightingSubjects) {
@@ -331,17 +348,34 @@ TEST_F(EnlaceRegistros, RecordFilesEmptyOrShorterThanTheirListAreFormatErrors) {
             EsperaErrorFormato(ruta, 1);
         }
     }
-    // One record per line of the list the file belongs to.
+    // One record per line of the list the file belongs to: a shorter or a longer
+    // file is named with that list, the fault of either.
     e->NumFP = 3;
     e->NumFP2 = 3;
     e->NumCarreran = 3;
+    e->CarpetaDatos = QStringLiteral("/datos//");
+    e->CarpetaIdioma = QStringLiteral("cas/");
+    const char* listas[] = {"fp", "fp2", "carreran"};
     for (const Registros& t : kRegistros) {
-        SCOPED_TRACE(t.nombre);
-        e->ErrorArranque = false;
-        const QString ruta = Fichero(t.nombre, {Unidos(t.valores(1)), Unidos(t.valores(2))});
-        (e.get()->*t.cargar)(ruta);
-        EsperaErrorFormato(ruta, 3);
-        EXPECT_EQ(t.celda(*e, 2, 1), t.valor(2, 1));
+        const QString lista = QStringLiteral("/datos//cas/") + QLatin1String(listas[&t - kRegistros]);
+        for (int lineas : {2, 4}) {
+            SCOPED_TRACE(std::string(t.nombre) + " of " + std::to_string(lineas) + " lines");
+            e->ErrorArranque = false;
+            QList<QByteArray> registros;
+            for (int r = 1; r <= lineas; ++r) registros << Unidos(t.valores(r));
+            const QString ruta = Fichero(t.nombre, registros);
+            (e.get()->*t.cargar)(ruta);
+            const QStringList m = Mensajes();
+            ASSERT_EQ(m.size(), 1) << S(m.join(" | "));
+            EXPECT_TRUE(m[0].startsWith(QStringLiteral("Error de formato en %1, línea %2: tiene %3 líneas y %4 tiene 3 ")
+                                            .arg(ruta)
+                                            .arg(std::min(lineas, 3) + 1)
+                                            .arg(lineas)
+                                            .arg(lista)))
+                << S(m[0]);
+            EXPECT_TRUE(e->ErrorArranque);
+            EXPECT_EQ(t.celda(*e, 2, 1), t.valor(2, 1));
+        }
     }
 }
 
@@ -452,6 +486,47 @@ TEST_F(EnlaceRelaciones, DatCarnBadLinesAreFormatErrors) {
         EsperaErrorFormato(ruta, 4);
         EXPECT_EQ(e->LugaresCarrera[2][2], 4);
         EXPECT_EQ(e->NotasCarrera[1][2], 70);
+    }
+}
+
+TEST_F(EnlaceRelaciones, ARelationFileThatNoLongerMatchesItsListNamesBothFiles) {
+    // The lists a relation file points into, loaded before it: a list cut short
+    // or grown shows in the relation file, whose message names the list too.
+    e->CarpetaDatos = QStringLiteral("/datos//");
+    e->CarpetaIdioma = QStringLiteral("cas/");
+    e->NumLu1 = 2;
+    e->NumFP = e->NumFP2 = e->NumFPBA = 5;
+    e->NumCarreran = 2;
+    e->NumLugar = 8;
+    e->NumCarrenue = 4;
+    struct Caso {
+        const char* nombre;
+        void (Enlace::*cargar)(const QString&);
+        QList<QByteArray> lineas;
+        int linea;
+        const char* lista;
+    } casos[] = {
+        {"higher titles by locality", &Enlace::CargarDatLugGS, {"1;5", "2;1;6"}, 2, "cas/fp"},
+        {"intermediate titles by locality", &Enlace::CargarDatLugGM, {"1;9", "0"}, 1, "cas/fp2"},
+        {"basic titles by locality", &Enlace::CargarDatLugBA, {"0", "1;6"}, 2, "cas/fpba"},
+        {"a locality file longer than the block", &Enlace::CargarDatLugGS, {"1;5"}, 2, "lu1"},
+        {"a place of a degree", &Enlace::CargarDatCarn, {"1;9", "0", "1;70", "0", "1;1", "0"}, 1, "lugar"},
+        {"a variant of a degree", &Enlace::CargarDatCarn, {"1;8", "0", "1;70", "0", "1;5", "0"}, 5, "cas/carrenue"},
+        {"places of fewer degrees", &Enlace::CargarDatCarn, {"1;8", "1;70", "1;1"}, 4, "cas/carreran"},
+        {"places of more degrees", &Enlace::CargarDatCarn, {"0", "0", "0", "0", "0", "0", "0", "0", "0"}, 7,
+         "cas/carreran"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        e->ErrorArranque = false;
+        const QString ruta = Fichero("relacion", c.lineas);
+        EXPECT_NO_THROW((e.get()->*c.cargar)(ruta));
+        const QStringList m = Mensajes();
+        ASSERT_EQ(m.size(), 1) << S(m.join(" | "));
+        EXPECT_TRUE(m[0].startsWith(QStringLiteral("Error de formato en ") + ruta)) << S(m[0]);
+        EXPECT_TRUE(NombraLinea(m[0], c.linea)) << "line " << c.linea << ": " << S(m[0]);
+        EXPECT_TRUE(fixtura::NombraFichero(m[0], QStringLiteral("/datos//") + QLatin1String(c.lista))) << S(m[0]);
+        EXPECT_TRUE(e->ErrorArranque);
     }
 }
 

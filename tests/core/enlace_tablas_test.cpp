@@ -102,16 +102,20 @@ TEST_F(EnlaceTablas, CargarTabla75KeepsSeventyFiveBytes) {
 
 TEST_F(EnlaceTablas, LineEndsCrLfLfAndAMissingLastEnd) {
     const QList<QByteArray> lineas{"uno", "", "tres \xF1"};
+    // A last line without its end, the others with one, is read all the same, and
+    // reported: the file was cut there.
     struct Caso {
         const char* nombre;
         QByteArray bytes;
+        bool cortado;
     } casos[] = {
-        {"crlf", Lineas(lineas, "\r\n")},
-        {"lf", Lineas(lineas, "\n")},
-        {"crlf sin fin", QByteArray("uno\r\n\r\ntres \xF1")},
-        {"lf sin fin", QByteArray("uno\n\ntres \xF1")},
+        {"crlf", Lineas(lineas, "\r\n"), false},
+        {"lf", Lineas(lineas, "\n"), false},
+        {"crlf sin fin", QByteArray("uno\r\n\r\ntres \xF1"), true},
+        {"lf sin fin", QByteArray("uno\n\ntres \xF1"), true},
     };
     for (const Caso& c : casos) {
+        e->ErrorArranque = false;
         const QString ruta = Fichero("fin", c.bytes);
         int cuenta = 0;
         e->CargarTabla(ruta, e->TablaAuxiliar, cuenta, 20);
@@ -126,8 +130,14 @@ TEST_F(EnlaceTablas, LineEndsCrLfLfAndAMissingLastEnd) {
         EXPECT_EQ(e->LineasTrabajo[1], QByteArray("uno")) << c.nombre;
         EXPECT_EQ(e->LineasTrabajo[2], QByteArray()) << c.nombre;
         EXPECT_EQ(e->LineasTrabajo[3], QByteArray("tres \xF1")) << c.nombre;
+        const QString cortado = QStringLiteral("Error de formato en ") + ruta +
+                                QStringLiteral(", línea 3: la última línea no termina en fin de línea; el fichero está cortado");
+        // One message for each of the two loads.
+        if (c.cortado)
+            EXPECT_EQ(Mensajes(), QStringList({cortado, cortado})) << c.nombre;
+        else
+            EsperaSinMensajes();
     }
-    EsperaSinMensajes();
 }
 
 // ---------------------------------------------------------------------------

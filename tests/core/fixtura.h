@@ -86,6 +86,13 @@ inline bool NombraLinea(const QString& mensaje, int n) {
     return re.match(mensaje).hasMatch();
 }
 
+// True if the message names the file at `ruta`, not the start of a longer name
+// (".../fp" is not named by ".../fp2", ".../certifica" not by ".../certificah").
+inline bool NombraFichero(const QString& mensaje, const QString& ruta) {
+    const QRegularExpression re(QRegularExpression::escape(ruta) + QStringLiteral("(?![\\w.])"));
+    return re.match(mensaje).hasMatch();
+}
+
 // The value v (1..636) of group x (1..281) of a hit-map file built by FicheroPuntos.
 inline int ValorPuntos(int x, int v) { return (x * 7 + v * 3) % 256; }
 

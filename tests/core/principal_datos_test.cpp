@@ -432,6 +432,26 @@ TEST_F(CursosEspeFichero, ErroresDeFormatoConFicheroYLinea) {
     EXPECT_TRUE(LeerCursosEspe(ruta, l, error)) << error.toStdString();
 }
 
+TEST_F(CursosEspeFichero, CortadoOConFinesDeLineaDoblesEsErrorDeFormato) {
+    const QString ruta = dir.path() + "/cursespe";
+    const struct {
+        const char* nombre;
+        QByteArray bytes;
+        QString empieza;
+    } casos[] = {
+        {"cortado", "2\r\n01Agraria\r\ntex", ruta + ", línea 3: la última línea no termina en fin de línea"},
+        {"finesDobles", "2\r\r\n01Agraria\r\r\n", ruta + ", línea 1: termina en CR CR LF"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        fixtura::Escribir(ruta, c.bytes);
+        LineasCursosEspe l;
+        QString error;
+        EXPECT_FALSE(LeerCursosEspe(ruta, l, error));
+        EXPECT_TRUE(error.startsWith(QStringLiteral("Error de formato en ") + c.empieza)) << error.toStdString();
+    }
+}
+
 TEST_F(CursosEspeFichero, UnaFamiliaMalaConservaElRegistroSinIcono) {
     const QString ruta = Fichero({"2", "xxCurso raro", "texto", "http://a.example", "05Cer\xE1mica", "t", "u"});
     LineasCursosEspe l;

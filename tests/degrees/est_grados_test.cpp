@@ -209,6 +209,14 @@ TEST_F(Lectura, OnlyTrailingBlanksGoAndTheLinesPastTheTableAreReported) {
     ficheros[Ruta("insercion")] = largo;
     EXPECT_TRUE(LeerFicheroEstadistica(e, Ruta("insercion"), kMaxLineasInsercion).error.isEmpty());
 
+    // A file cut inside its last line is named there, its lines still read.
+    ficheros[Ruta("resins")] = "Resumen\r\nExplica";
+    const LecturaEstadistica cortada = LeerFicheroEstadistica(e, Ruta("resins"), 0);
+    EXPECT_EQ(cortada.lineas, QStringList({"Resumen", "Explica"}));
+    EXPECT_TRUE(cortada.error.startsWith(QStringLiteral("Error de formato en ") + Ruta("resins") +
+                                         QStringLiteral(", línea 2: la última línea no termina en fin de línea")))
+        << cortada.error.toStdString();
+
     // A file saved as UTF-8 is named as such; a missing one is named as missing.
     ficheros[Ruta("resins")] = "T\xC3\xADtulo\r\n";
     EXPECT_TRUE(LeerFicheroEstadistica(e, Ruta("resins"), 0).error.contains(Ruta("resins")));

@@ -1,0 +1,232 @@
+// The whole start-up on damaged copies of the sample data folder, as a counsellor
+// who keeps the folder would damage it: a file gone, cut in the middle of a line,
+// its line ends converted twice, saved as UTF-8, a field that is not a number,
+// and the settings record of the wrong size, with a language it does not have or
+// a centre name in UTF-8. Each start must name the damaged file (and its line,
+// where there is one) in its first message, name it in every message it shows
+// (a relation file that no longer matches names the list too), stop or flag the
+// start, write nothing into the folder, and never crash.
+#include "comun/programa_prueba.h"
+#include "fixtura.h"
+
+#include "core/enlace.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QMap>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+
+namespace {
+
+std::string S(const QString& s) { return s.toStdString(); }
+
+// What a damage leaves of a file: nothing (the file is removed) or its new bytes.
+// `linea` receives the line the message must name (0: none).
+using Dano = std::function<std::optional<QByteArray>(const QByteArray& original, int& linea)>;
+
+std::optional<QByteArray> Quitar(const QByteArray&, int& linea) {
+    linea = 0;
+    return std::nullopt;
+}
+
+// Cut at about its middle, inside a line: the lines before keep their ends, the
+// last one has none.
+std::optional<QByteArray> CortarEnMedio(const QByteArray& b, int& linea) {
+    qsizetype corte = b.size() / 2;
+    auto finDeLinea = [&](qsizetype i) { return b.at(i) == '\r' || b.at(i) == '\n'; };
+    while (corte < b.size() && (finDeLinea(corte) || finDeLinea(corte - 1))) ++corte;
+    const QByteArray cortado = b.left(corte);
+    linea = static_cast<int>(PartirLineas(cortado).size());
+    return cortado;
+}
+
+// Every CR LF written as CR CR LF, as a second conversion of the line ends leaves it.
+std::optional<QByteArray> CrCrLf(const QByteArray& b, int& linea) {
+    linea = b.contains("\r\n") ? 1 : -1;
+    QByteArray r = b;
+    return r.replace("\r\n", "\r\r\n");
+}
+
+// Saved again as UTF-8: the first line with an accented letter gives it away.
+std::optional<QByteArray> EnUtf8(const QByteArray& b, int& linea) {
+    linea = -1;
+    const std::vector<QByteArray> lineas = PartirLineas(b);
+    for (std::size_t i = 0; i < lineas.size() && linea < 0; ++i)
+        for (char c : lineas[i])
+            if (static_cast<unsigned char>(c) >= 0x80) {
+                linea = static_cast<int>(i) + 1;
+                break;
+            }
+    return QString::fromLatin1(b).toUtf8();
+}
+
+// The first field of line 2 made a word: "x" before it.
+std::optional<QByteArray> CampoNoNumero(const QByteArray& b, int& linea) {
+    QList<QByteArray> lineas = b.split('\n');
+    if (lineas.size() < 3) {
+        linea = -1;
+        return b;
+    }
+    lineas[1] = "x" + lineas[1];
+    linea = 2;
+    return lineas.join('\n');
+}
+
+// The settings record: another size, another language byte, the name in UTF-8.
+Dano Medir(int tam) {
+    return [tam](const QByteArray& b, int& linea) -> std::optional<QByteArray> {
+        linea = 0;
+        QByteArray r = b.left(tam);
+        while (r.size() < tam) r += '\0';
+        return r;
+    };
+}
+Dano Idioma(int codigo) {
+    return [codigo](const QByteArray& b, int& linea) -> std::optional<QByteArray> {
+        linea = 0;
+        QByteArray r = b;
+        r[kPosIdioma] = static_cast<char>(codigo);
+        return r;
+    };
+}
+std::optional<QByteArray> NombreEnUtf8(const QByteArray& b, int& linea) {
+    linea = 0;
+    QByteArray nombre = QStringLiteral("IES Peñalara de Segovia").toUtf8();
+    while (nombre.size() < kPosIdioma) nombre += ' ';
+    return nombre + b.mid(kPosIdioma);
+}
+
+struct CasoDano {
+    const char* nombre;
+    int idioma;           // the language of the copy (-1: the sample's own)
+    const char* fichero;  // relative to the data folder
+    Dano danar;
+    const char* dice;     // a part of the first message that says what is wrong ("" for any)
+};
+
+void PrintTo(const CasoDano& c, std::ostream* os) { *os << c.nombre; }
+
+// Every file under a folder and its bytes' digest.
+QMap<QString, QByteArray> Contenido(const QString& carpeta) {
+    QMap<QString, QByteArray> r;
+    const QDir base(carpeta);
+    QDirIterator it(carpeta, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString ruta = it.next();
+        QFile f(ruta);
+        r[base.relativeFilePath(ruta)] =
+            f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha1) : "?";
+    }
+    return r;
+}
+
+class CarpetaDanada : public comun::ProgramaPrueba, public ::testing::WithParamInterface<CasoDano> {};
+
+TEST_P(CarpetaDanada, ElMensajeNombraElFicheroDanadoYNadaSeEscribe) {
+    const CasoDano& caso = GetParam();
+    ASSERT_TRUE(CopiarMuestra(caso.idioma));
+    const QString fichero = datos() + QString::fromLatin1(caso.fichero);
+    QFile f(fichero);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "the sample has no " << caso.fichero;
+    const QByteArray original = f.readAll();
+    f.close();
+    int linea = 0;
+    const std::optional<QByteArray> danado = caso.danar(original, linea);
+    ASSERT_GE(linea, 0) << "the sample's " << caso.fichero << " does not show this damage";
+    if (danado) {
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(f.write(*danado), danado->size());
+        f.close();
+    } else {
+        ASSERT_TRUE(QFile::remove(fichero));
+    }
+    const QMap<QString, QByteArray> antes = Contenido(programa());
+
+    EXPECT_NO_THROW(Arrancar(programa()));
+
+    // The path as the program writes it: the data folder ends in two separators.
+    const QString ruta = programa() + QStringLiteral("/varmeta24_25//") + QString::fromLatin1(caso.fichero);
+    const QStringList& m = mensajes.textos;
+    ASSERT_FALSE(m.isEmpty()) << "no message for " << S(ruta);
+    if (!danado) {
+        EXPECT_EQ(m[0], fixtura::Faltan(ruta));
+    } else {
+        // Of this file, not of one whose name begins as this one's.
+        const QString cabeza = QStringLiteral("Error de formato en ") + ruta;
+        EXPECT_TRUE(m[0].startsWith(cabeza + QLatin1Char(',')) || m[0].startsWith(cabeza + QLatin1Char(':')))
+            << S(m[0]);
+        if (linea > 0) EXPECT_TRUE(fixtura::NombraLinea(m[0], linea)) << "line " << linea << ": " << S(m[0]);
+        EXPECT_TRUE(m[0].contains(QString::fromUtf8(caso.dice))) << S(m[0]);
+    }
+    // No other file is blamed alone: a file that no longer matches it names it too.
+    for (const QString& t : m) EXPECT_TRUE(fixtura::NombraFichero(t, ruta)) << S(t);
+    // The start is refused, or the main window will ask to quit when it shows.
+    EXPECT_TRUE(resultado.fin != FinArranque::Preparada || E().ErrorArranque);
+    if (resultado.fin != FinArranque::Preparada) EXPECT_NE(resultado.codigoSalida, 0);
+    // Nothing was written, added or removed.
+    EXPECT_EQ(Contenido(programa()), antes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arranque, CarpetaDanada,
+    ::testing::Values(
+        // A file gone: the start-up's own files, its pictures, and the windows' files.
+        CasoDano{"SinRegistro", -1, "clave25", Quitar, ""},
+        CasoDano{"SinTextos", -1, "cas/textos", Quitar, ""},
+        CasoDano{"SinChica", -1, "chica.bmp", Quitar, ""},
+        CasoDano{"SinHeli", -1, "heli.bmp", Quitar, ""},
+        CasoDano{"SinParte", -1, "parte", Quitar, ""},
+        CasoDano{"SinMapa", -1, "mapa", Quitar, ""},
+        CasoDano{"SinMapaM", -1, "mapam", Quitar, ""},
+        CasoDano{"SinPuntos", -1, "puntos3", Quitar, ""},
+        CasoDano{"SinRotulo", -1, "rotulon.bmp", Quitar, ""},
+        CasoDano{"SinCarreras", -1, "cas/carreran", Quitar, ""},
+        CasoDano{"SinDatCarn", -1, "datcarnphp", Quitar, ""},
+        CasoDano{"SinZonas", -1, "comarcasm", Quitar, ""},
+        // Cut in the middle of a line: the list itself is named, not the relation
+        // file that points into it.
+        CasoDano{"CarreranCortado", -1, "cas/carreran", CortarEnMedio, "cortado"},
+        CasoDano{"CarrenueCortado", -1, "cas/carrenue", CortarEnMedio, "cortado"},
+        CasoDano{"LugarCortado", -1, "lugar", CortarEnMedio, "cortado"},
+        CasoDano{"CarreranbCortado", -1, "cas/carreranb", CortarEnMedio, "cortado"},
+        CasoDano{"ProfesioCortado", -1, "cas/profesio", CortarEnMedio, "cortado"},
+        CasoDano{"FpCortado", -1, "cas/fp", CortarEnMedio, "cortado"},
+        CasoDano{"Fp2Cortado", -1, "cas/fp2", CortarEnMedio, "cortado"},
+        CasoDano{"ReqfpCortado", -1, "cas/reqfp", CortarEnMedio, "cortado"},
+        CasoDano{"CertificaCortado", -1, "cas/certifica", CortarEnMedio, "cortado"},
+        CasoDano{"Lu3Cortado", -1, "lu3", CortarEnMedio, "cortado"},
+        CasoDano{"FpCatalanCortado", 1, "catVal/fp", CortarEnMedio, "cortado"},
+        // Line ends converted twice.
+        CasoDano{"Lu1CrCrLf", -1, "lu1", CrCrLf, "CR CR LF"},
+        CasoDano{"Lu2CrCrLf", -1, "lu2", CrCrLf, "CR CR LF"},
+        CasoDano{"Lu4CrCrLf", -1, "lu4", CrCrLf, "CR CR LF"},
+        CasoDano{"TextosCrCrLf", -1, "cas/textos", CrCrLf, "CR CR LF"},
+        CasoDano{"Fp2GallegoCrCrLf", 2, "galego/fp2", CrCrLf, "CR CR LF"},
+        // Saved as UTF-8.
+        CasoDano{"CarreranUtf8", -1, "cas/carreran", EnUtf8, "UTF-8"},
+        CasoDano{"TextosEuskeraUtf8", 3, "euskera/textos", EnUtf8, "UTF-8"},
+        CasoDano{"ComunidaUtf8", -1, "comunida", EnUtf8, "UTF-8"},
+        CasoDano{"LugarUtf8", -1, "lugar", EnUtf8, "UTF-8"},
+        // A field that is not a number.
+        CasoDano{"DatCarnCampo", -1, "datcarnphp", CampoNoNumero, "no es un número"},
+        CasoDano{"DatGradosCampo", -1, "datgradosphp", CampoNoNumero, "no es un número"},
+        CasoDano{"DatLugGSCampo", -1, "datluggsphp", CampoNoNumero, "no es un número"},
+        CasoDano{"DatFPSCampo", -1, "datfpsphp", CampoNoNumero, "no es un número"},
+        // The settings record: a damaged record is named as such, not as missing.
+        CasoDano{"RegistroCorto", -1, "clave25", Medir(85), "mide 85 bytes y debe medir 86"},
+        CasoDano{"RegistroLargo", -1, "clave25", Medir(87), "mide 87 bytes y debe medir 86"},
+        CasoDano{"RegistroVacio", -1, "clave25", Medir(0), "mide 0 bytes"},
+        CasoDano{"IdiomaSiete", -1, "clave25", Idioma(7), "(byte 58) vale 7"},
+        CasoDano{"IdiomaDoscientos", -1, "clave25", Idioma(200), "(byte 58) vale 200"},
+        CasoDano{"NombreDelCentroEnUtf8", -1, "clave25", NombreEnUtf8, "UTF-8"}),
+    [](const ::testing::TestParamInfo<CasoDano>& info) { return std::string(info.param.nombre); });
+
+}  // namespace
