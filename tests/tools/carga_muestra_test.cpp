@@ -4,6 +4,7 @@
 #include "core/enlace.h"
 #include "degrees/grados_datos.h"
 #include "degrees/navegador_datos.h"
+#include "guidance/cuestionario_datos.h"
 #include "guidance/formconsejo_datos.h"
 #include "guidance/itinerarios_datos.h"
 #include "platform/mensajes.h"
@@ -243,6 +244,34 @@ TEST_F(MuestraCargada, TheTreeByItineraryListsEachDegreeOnceUnderItsNode) {
             << e->TablaCarreran[n.item].trimmed().toStdString() << " twice under " << nodo.toStdString();
     }
     EXPECT_EQ(nodos, 11);
+}
+
+// The advice window lists an itinerary's higher-level titles after its degrees,
+// 11 and 12 included: health lists the health titles, the sciences list the
+// laboratory titles after their four extra texts. The itineraries panel lists
+// degrees only for those two, and 13's panel lists titles only.
+TEST_F(MuestraCargada, EachScienceItineraryShowsItsOwnCareersInTheAdviceAndItinerariesLists) {
+    const auto tiene = [](const QStringList& l, const char* texto) {
+        for (const QString& s : l)
+            if (s.contains(QString::fromUtf8(texto))) return true;
+        return false;
+    };
+    const QStringList salud = CarrerasDeItinerario(*e, 12);
+    EXPECT_TRUE(tiene(salud, "Medicina"));
+    EXPECT_TRUE(tiene(salud, "Higiene Bucodental"));
+    EXPECT_TRUE(tiene(salud, "Laboratorio Clínico"));
+    EXPECT_FALSE(tiene(salud, "Automoción"));
+    const QStringList ciencias = CarrerasDeItinerario(*e, 11);
+    EXPECT_TRUE(tiene(ciencias, "Física"));
+    EXPECT_TRUE(tiene(ciencias, "Química Industrial"));
+    EXPECT_FALSE(tiene(ciencias, "Higiene Bucodental"));
+
+    const QStringList panelSalud = LineasTitulos(*e, 12);
+    EXPECT_TRUE(tiene(panelSalud, "Enfermería"));
+    EXPECT_FALSE(tiene(panelSalud, "Higiene Bucodental"));
+    const QStringList panelTecnico = LineasTitulos(*e, 13);
+    EXPECT_TRUE(tiene(panelTecnico, "Automoción"));
+    EXPECT_TRUE(tiene(panelTecnico, "Laboratorio de Análisis"));
 }
 
 }  // namespace

@@ -55,23 +55,41 @@ std::vector<int> Enteros(const QString& linea) {
 
 // ------------------------------------------------------------------ itineraries
 
-// The higher-level titles' records name itineraries in columns 1-4; the results
-// panel lists no title for 11 and 12, and 13 is the one that lists titles only.
-TEST(MuestraVeraz, NoHigherLevelTitleBelongsToTheItinerariesThatListNoneAndSomeToThirteen) {
+// The higher-level titles' records name itineraries in columns 1-4. Every title
+// belongs to some itinerary, and to one that fits it: the health titles to
+// health (12), which the advice window lists under it although the itineraries
+// panel lists degrees only there; the laboratory and chemistry titles to the
+// sciences (11), whose advice list shows them below its four extra texts; and
+// every itinerary, 13 (the one that lists titles only) among them, has some.
+TEST(MuestraVeraz, EveryHigherLevelTitleBelongsToAnItineraryThatFitsIt) {
     const QStringList fp = Lineas(QStringLiteral("cas/fp"));
     const QStringList dat = Lineas(QStringLiteral("datfpsphp"));
     ASSERT_EQ(dat.size(), fp.size());
-    int delTrece = 0;
+    std::map<int, int> porItinerario;
+    QString familia;
+    int sanidad = 0;
     for (int i = 0; i < dat.size(); ++i) {
         const std::vector<int> c = Enteros(dat[i]);
         ASSERT_GE(c.size(), 4u) << "datfpsphp line " << i + 1;
-        for (int k = 0; k < 4; ++k) {
-            EXPECT_NE(c[k], 11) << fp[i].toStdString();
-            EXPECT_NE(c[k], 12) << fp[i].toStdString();
-            if (c[k] == 13) ++delTrece;
+        if (fp[i].startsWith(QLatin1Char('-'))) {
+            familia = fp[i];
+            continue;
         }
+        std::set<int> suyos;
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_GE(c[k], 0) << fp[i].toStdString();
+            EXPECT_LE(c[k], 13) << fp[i].toStdString();
+            if (c[k] > 0) suyos.insert(c[k]), ++porItinerario[c[k]];
+        }
+        EXPECT_FALSE(suyos.empty()) << fp[i].toStdString() << " belongs to no itinerary";
+        if (familia.contains(QStringLiteral("Sanidad"))) {
+            ++sanidad;
+            EXPECT_TRUE(suyos.count(12)) << fp[i].toStdString() << " is not in the health itinerary";
+        }
+        if (familia == QStringLiteral("-Química")) EXPECT_TRUE(suyos.count(11)) << fp[i].toStdString();
     }
-    EXPECT_GT(delTrece, 0);
+    EXPECT_GT(sanidad, 0);
+    for (int k = 1; k <= 13; ++k) EXPECT_GT(porItinerario[k], 0) << "itinerary " << k << " has no title";
 }
 
 // The degrees' two itineraries: 13 lists no degree, 11 and 12 both have degrees.
@@ -87,6 +105,10 @@ TEST(MuestraVeraz, DegreesBelongToTwelveItinerariesAndBothScienceOnesHaveDegrees
             EXPECT_LE(c[k], 12) << "datgradosphp line " << i + 1;
             usados.insert(c[k]);
         }
+        // 12's degrees are filed under 11's node: one naming both, or the same
+        // itinerary twice, would stand twice in one list.
+        EXPECT_NE(c[2], c[3]) << "datgradosphp line " << i + 1;
+        EXPECT_FALSE((c[2] == 11 && c[3] == 12) || (c[2] == 12 && c[3] == 11)) << "datgradosphp line " << i + 1;
     }
     EXPECT_TRUE(usados.count(11) && usados.count(12));
 }
