@@ -19,7 +19,7 @@ class Enlace;
 // Professional family icons.
 
 // Number of icons in the main window's family image list.
-constexpr int kNumIconosFamilia = 43;
+constexpr int kNumIconosFamilia = 44;
 // Side of a family icon, in pixels.
 constexpr int kLadoIconoFamilia = 30;
 
@@ -46,6 +46,10 @@ int ItinerarioDeIcono(int indice);
 // assembling things with tools.
 constexpr int kIconoEnsenar = 20;
 constexpr int kIconoHerramientas = 15;
+
+// The last place holds the back arrow of the vocational families view's
+// first row, the one that goes back to the groups.
+constexpr int kIconoVolver = 43;
 
 // ---------------------------------------------------------------------------
 // The leave-school sign: its picture and, over it, its caption.

@@ -609,8 +609,8 @@ Glifo GlifoItinerario(int itinerario) {
 // hues spread the other way round the wheel.
 QColor FondoItinerario(int itinerario) { return QColor::fromHsv((300 + itinerario * 223) % 360, 150, 175); }
 
-// The pictures of the places only the long phrases use, and their backgrounds;
-// none for any other place.
+// The pictures of the places no family or itinerary uses (the long phrases'
+// two and the back arrow), and their backgrounds; none for any other place.
 Glifo GlifoFrase(int indice) {
     switch (indice) {
         case kIconoEnsenar:  // teaching: a blackboard on its stand with chalk lines
@@ -622,6 +622,16 @@ Glifo GlifoFrase(int indice) {
                 p.setPen(Trazo(1.5));
                 p.drawLine(QPointF(8, 10), QPointF(19, 10));
                 p.drawLine(QPointF(8, 14), QPointF(15, 14));
+            };
+        case kIconoVolver:  // back: an arrow bending round to the left
+            return [](QPainter& p) {
+                Hueco(p, 3);
+                QPainterPath curva;
+                curva.moveTo(23, 24);
+                curva.cubicTo(23, 12, 18, 11, 11, 11);
+                p.drawPath(curva);
+                Relleno(p);
+                p.drawPolygon(Poligono({{4, 11}, {12, 4.5}, {12, 17.5}}));
             };
         case kIconoHerramientas:  // tools: a hammer beside a screwdriver
             return [](QPainter& p) {

@@ -83,7 +83,7 @@ public:
         lienzo->restore();
     }
     // One row of the designed height for each piece the line wraps into.
-    QSize sizeHint(const QStyleOptionViewItem& opcion, const QModelIndex& indice) const override {
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex& indice) const override {
         const int renglones = static_cast<int>(form_->RenglonesResultado(indice.data().toString()).size());
         // No wider than the list: a long line wraps instead, and the list never
         // scrolls sideways.

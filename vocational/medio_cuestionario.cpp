@@ -6,7 +6,7 @@
 #include "vocational/medio.h"
 
 #include "vocational/clic_en_fila.h"
-#include "vocational/dibujo_filas.h"
+#include "vocational/filas_lista.h"
 
 #include "core/aviso.h"
 #include "core/panel_deslizante.h"

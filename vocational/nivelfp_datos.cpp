@@ -7,7 +7,6 @@
 namespace {
 // Icons of the nine family groups in the family image list.
 constexpr int kIconosGrupos[9] = {1, 2, 35, 12, 0, 9, 19, 16, 21};
-constexpr int kIconoVolver = 43;
 
 QString Texto(const Enlace& e, int n, int capacidad) { return CortarBytes(e.Texto(n), capacidad); }
 

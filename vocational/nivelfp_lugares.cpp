@@ -5,7 +5,7 @@
 #include "vocational/nivelfp.h"
 
 #include "vocational/clic_en_fila.h"
-#include "vocational/dibujo_filas.h"
+#include "vocational/filas_lista.h"
 
 #include "core/dibujos_compartidos.h"
 #include "core/enlace.h"

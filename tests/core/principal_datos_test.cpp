@@ -80,7 +80,7 @@ TEST(DibujosPrincipal, NingunIconoUsadoEsUnHueco) {
     QList<int> usados;
     for (int f = 1; f <= 26; ++f) usados << IconoFamilia(f);
     for (int k = 1; k <= kNumItinerariosIcono; ++k) usados << IconoItinerario(k);
-    usados << kIconoEnsenar << kIconoHerramientas;
+    usados << kIconoEnsenar << kIconoHerramientas << kIconoVolver;
     auto distancia = [](QColor a, QColor b) {
         return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
     };
@@ -103,7 +103,7 @@ TEST(DibujosPrincipal, NingunIconoUsadoEsUnHueco) {
             EXPECT_NE(iconos[usados[a]], iconos[usados[b]]) << "icons " << usados[a] << " and " << usados[b];
 }
 
-TEST(DibujosPrincipal, CuarentaYTresIconosDistintosYLosCuadrosDeLasFiguras) {
+TEST(DibujosPrincipal, CuarentaYCuatroIconosDistintosYLosCuadrosDeLasFiguras) {
     const QList<QImage> iconos = IconosFamilias();
     ASSERT_EQ(iconos.size(), kNumIconosFamilia);
     for (const QImage& i : iconos) EXPECT_EQ(i.size(), QSize(kLadoIconoFamilia, kLadoIconoFamilia));

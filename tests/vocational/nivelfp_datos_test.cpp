@@ -46,6 +46,9 @@ TEST_P(PorNivel, LasFilasDeUnGrupoSonLasDeSuNivel) {
     EXPECT_EQ(v.filas[0].icono, 43);
     EXPECT_EQ(v.filas[1].icono, IconoFamilia(1));
     EXPECT_EQ(v.filas[3].icono, IconoFamilia(1));
+    // Every row's icon is a picture of the list; the back row's is no family's.
+    for (const auto& f : v.filas) EXPECT_LT(f.icono, kNumIconosFamilia) << f.texto.toStdString();
+    EXPECT_EQ(FamiliaDeIcono(v.filas[0].icono), 0);
 
     // A group of one family and no extras keeps the level's own height.
     Grupo(n, 2, QStringLiteral("Solo"), 2, 0, 0);
