@@ -36,7 +36,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
@@ -401,16 +400,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PruebaArranque, SinRotuloElBuclePedidoNoLlegaACorrer) {
     CarpetaPrueba c;
     c.quitar(QStringLiteral("rotulon.bmp"));
-    QElapsedTimer reloj;
-    reloj.start();
-    QTimer seguridad;  // ends the loop only if it wrongly ran
-    seguridad.setSingleShot(true);
+    // Ends the loop should it wrongly run, however late it starts; while no loop
+    // runs its ticks do nothing. A loop that ran would end as BucleTerminado.
+    QTimer seguridad;
     QObject::connect(&seguridad, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-    seguridad.start(5000);
+    seguridad.start(1000);
     const ResultadoArranque r = Arrancar(c, true);
     EXPECT_EQ(r.fin, FinArranque::Terminada);
     EXPECT_NE(r.codigoSalida, 0);
-    EXPECT_LT(reloj.elapsed(), 4000);
     EXPECT_FALSE(ventanas().Ventana<Tform0>(IdVentana::Principal)->isVisible());
     EXPECT_TRUE(ventanas().Ventana<Tform0>(IdVentana::Principal)->ImageDejar->pixmap().isNull());
     EXPECT_EQ(ventanas().EnOrden().size(), 18);

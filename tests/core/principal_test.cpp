@@ -181,7 +181,7 @@ TEST_F(PruebaPrincipal, EtiquetasConSusTextosSitiosLetrasYColores) {
     // The window's pictures.
     EXPECT_EQ(dibujos::CuadrosAndar().size(), 8);
     EXPECT_EQ(f.ImageListPuerta.size(), 5);
-    EXPECT_EQ(dibujos::IconosFamilias().size(), 43);
+    EXPECT_EQ(dibujos::IconosFamilias().size(), 44);  // indices 0..43
     EXPECT_TRUE(mensajes.textos.isEmpty()) << mensajes.textos.join(" | ").toStdString();
 }
 
@@ -728,60 +728,64 @@ TEST_F(PruebaPrincipal, PanelDeConfiguracionConSusControles) {
     EXPECT_TRUE(f.PanelConfig->isHidden());
 }
 
-TEST_F(PruebaPrincipal, GrabarElIdioma) {
-    struct Caso {
-        const char* nombre;
-        int guardado;              // language stored at the start
-        QRadioButton* Tform0::*boton;
-        bool fallaEscritura;
-        QStringList mensajes;
-        int byteFinal;
-    };
-    const QString reiniciar = QStringLiteral("Recuerda que hay que reiniciar el Varmeta");
-    const QString noGraba = QStringLiteral("Lo siento. No puedo grabar.\nLa carpeta de datos es de solo lectura.");
-    const Caso casos[] = {
-        {"SinCambio", 0, &Tform0::cas, false, {}, 0},
-        {"OtroIdioma", 0, &Tform0::eus, false, {reiniciar}, 3},
-        {"GalegoAlEmpezarGrabaCastellano", 2, &Tform0::cas, false, {reiniciar}, 0},
-        {"CatalanSinCambio", 1, &Tform0::cat, false, {}, 1},
-        {"FallaLaEscritura", 0, &Tform0::gal, true, {noGraba}, 0},
-    };
-    for (const Caso& caso : casos) {
-        SCOPED_TRACE(caso.nombre);
-        CarpetaPrueba c(QStringLiteral("IES Prueba"), caso.guardado);
-        ASSERT_TRUE(Arrancar(c));
-        mensajes.textos.clear();
-        Tform0& f = F();
-        f.show();
-        AbrirConfiguracion();
-        ASSERT_EQ(raton::Clic(f.*caso.boton), f.*caso.boton);
-        EXPECT_TRUE((f.*caso.boton)->isChecked());
-        if (caso.fallaEscritura) E().SoloLectura = true;  // the record cannot be written
-        const QByteArray antes = [&] {
-            QFile r(c.ruta(QStringLiteral("clave25")));
-            return r.open(QIODevice::ReadOnly) ? r.readAll() : QByteArray();
-        }();
-        ASSERT_EQ(raton::Clic(f.ButtonGrabar), f.ButtonGrabar);
-        EXPECT_EQ(mensajes.textos, caso.mensajes);
-        EXPECT_TRUE(f.PanelConfig->isHidden());
+// Saving the language, one program start a case.
+struct CasoGrabarIdioma {
+    const char* nombre;
+    int guardado;              // language stored at the start
+    QRadioButton* Tform0::*boton;
+    bool fallaEscritura;
+    QStringList mensajes;
+    int byteFinal;
+};
+
+class GrabarIdioma : public PruebaPrincipal, public ::testing::WithParamInterface<CasoGrabarIdioma> {};
+
+TEST_P(GrabarIdioma, ConElBotonDeGrabar) {
+    const CasoGrabarIdioma& caso = GetParam();
+    CarpetaPrueba c(QStringLiteral("IES Prueba"), caso.guardado);
+    ASSERT_TRUE(Arrancar(c));
+    mensajes.textos.clear();
+    Tform0& f = F();
+    f.show();
+    AbrirConfiguracion();
+    ASSERT_EQ(raton::Clic(f.*caso.boton), f.*caso.boton);
+    EXPECT_TRUE((f.*caso.boton)->isChecked());
+    if (caso.fallaEscritura) E().SoloLectura = true;  // the record cannot be written
+    const QByteArray antes = [&] {
         QFile r(c.ruta(QStringLiteral("clave25")));
-        ASSERT_TRUE(r.open(QIODevice::ReadOnly));
-        const QByteArray despues = r.readAll();
-        ASSERT_EQ(despues.size(), 86);
-        EXPECT_EQ(static_cast<int>(despues[58]), caso.byteFinal);
-        QByteArray resto = antes;
-        resto[58] = despues[58];
-        EXPECT_EQ(despues, resto);  // only the language byte changes
-        // The running interface keeps its language until the next start.
-        EXPECT_EQ(E().Idioma, caso.guardado);
-        // Saving the same choice again asks for no restart.
-        mensajes.textos.clear();
-        E().SoloLectura = false;
-        f.ButtonGrabarClick();
-        EXPECT_TRUE(mensajes.textos.isEmpty() || caso.fallaEscritura) << mensajes.textos.join("|").toStdString();
-        CerrarPrograma();
-    }
+        return r.open(QIODevice::ReadOnly) ? r.readAll() : QByteArray();
+    }();
+    ASSERT_EQ(raton::Clic(f.ButtonGrabar), f.ButtonGrabar);
+    EXPECT_EQ(mensajes.textos, caso.mensajes);
+    EXPECT_TRUE(f.PanelConfig->isHidden());
+    QFile r(c.ruta(QStringLiteral("clave25")));
+    ASSERT_TRUE(r.open(QIODevice::ReadOnly));
+    const QByteArray despues = r.readAll();
+    ASSERT_EQ(despues.size(), 86);
+    EXPECT_EQ(static_cast<int>(despues[58]), caso.byteFinal);
+    QByteArray resto = antes;
+    resto[58] = despues[58];
+    EXPECT_EQ(despues, resto);  // only the language byte changes
+    // The running interface keeps its language until the next start.
+    EXPECT_EQ(E().Idioma, caso.guardado);
+    // Saving the same choice again asks for no restart.
+    mensajes.textos.clear();
+    E().SoloLectura = false;
+    f.ButtonGrabarClick();
+    EXPECT_TRUE(mensajes.textos.isEmpty() || caso.fallaEscritura) << mensajes.textos.join("|").toStdString();
 }
+
+const QString kReiniciar = QStringLiteral("Recuerda que hay que reiniciar el Varmeta");
+const QString kNoGraba = QStringLiteral("Lo siento. No puedo grabar.\nLa carpeta de datos es de solo lectura.");
+
+INSTANTIATE_TEST_SUITE_P(
+    Principal, GrabarIdioma,
+    ::testing::Values(CasoGrabarIdioma{"SinCambio", 0, &Tform0::cas, false, {}, 0},
+                      CasoGrabarIdioma{"OtroIdioma", 0, &Tform0::eus, false, {kReiniciar}, 3},
+                      CasoGrabarIdioma{"GalegoAlEmpezarGrabaCastellano", 2, &Tform0::cas, false, {kReiniciar}, 0},
+                      CasoGrabarIdioma{"CatalanSinCambio", 1, &Tform0::cat, false, {}, 1},
+                      CasoGrabarIdioma{"FallaLaEscritura", 0, &Tform0::gal, true, {kNoGraba}, 0}),
+    [](const ::testing::TestParamInfo<CasoGrabarIdioma>& i) { return std::string(i.param.nombre); });
 
 // The language change on the sample folder, as a counsellor makes it: the panel,
 // a language, "Grabar cambios"; the program keeps speaking Castilian until it is

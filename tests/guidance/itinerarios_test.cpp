@@ -287,24 +287,36 @@ TEST(VentanaItinerariosPantalla, PantallaBajaConBordeYBarras) {
     plataforma::instalarMensajes(nullptr);
 }
 
-TEST_F(PruebaVentanaItinerarios, ElTamanoDelCentroPorSusBytes) {
-    // Sizes by bytes, not letters: "ñ" takes two.
-    const QString n = QStringLiteral("ñ");
-    const std::pair<QString, int> casos[] = {
-        {QString(25, QLatin1Char('A')), 22},       {QString(24, QLatin1Char('A')) + n, 20},
-        {QString(35, QLatin1Char('A')), 20},       {QString(34, QLatin1Char('A')) + n, 18},
-        {QString(45, QLatin1Char('A')), 18},       {QString(44, QLatin1Char('A')) + n, 16},
-        {QStringLiteral("IES Peña Blanca   "), 22},
-    };
-    for (const auto& [centro, tamano] : casos) {
-        SCOPED_TRACE(centro.toStdString());
-        CarpetaPrueba c(centro);
-        ASSERT_TRUE(Arrancar(c));
-        EXPECT_EQ(F().LabelNom->font().pointSize(), tamano) << BytesUtf8(F().LabelNom->text());
-        EXPECT_EQ(F().LabelNom->text(), QuitarBlancosFinales(centro));
-        CerrarPrograma();
-    }
+// The centre's name is written smaller the more bytes it takes, not letters:
+// "ñ" takes two. One program start a case.
+struct CasoTamanoCentro {
+    const char* nombre;
+    QString centro;
+    int tamano;
+};
+
+class TamanoDelCentro : public PruebaVentanaItinerarios, public ::testing::WithParamInterface<CasoTamanoCentro> {};
+
+TEST_P(TamanoDelCentro, PorSusBytes) {
+    const CasoTamanoCentro& caso = GetParam();
+    CarpetaPrueba c(caso.centro);
+    ASSERT_TRUE(Arrancar(c));
+    EXPECT_EQ(F().LabelNom->font().pointSize(), caso.tamano) << BytesUtf8(F().LabelNom->text());
+    EXPECT_EQ(F().LabelNom->text(), QuitarBlancosFinales(caso.centro));
 }
+
+const QString kEnye = QStringLiteral("ñ");
+
+INSTANTIATE_TEST_SUITE_P(
+    Itinerarios, TamanoDelCentro,
+    ::testing::Values(CasoTamanoCentro{"Bytes25", QString(25, QLatin1Char('A')), 22},
+                      CasoTamanoCentro{"Bytes26ConEnye", QString(24, QLatin1Char('A')) + kEnye, 20},
+                      CasoTamanoCentro{"Bytes35", QString(35, QLatin1Char('A')), 20},
+                      CasoTamanoCentro{"Bytes36ConEnye", QString(34, QLatin1Char('A')) + kEnye, 18},
+                      CasoTamanoCentro{"Bytes45", QString(45, QLatin1Char('A')), 18},
+                      CasoTamanoCentro{"Bytes46ConEnye", QString(44, QLatin1Char('A')) + kEnye, 16},
+                      CasoTamanoCentro{"BlancosFinales", QStringLiteral("IES Peña Blanca   "), 22}),
+    [](const ::testing::TestParamInfo<CasoTamanoCentro>& i) { return std::string(i.param.nombre); });
 
 TEST_F(PruebaVentanaItinerarios, LasPuertas3Y9) {
     CarpetaPrueba c;

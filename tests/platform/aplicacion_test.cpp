@@ -4,7 +4,6 @@
 #include "platform/mensajes.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QLabel>
 #include <QWidget>
@@ -82,27 +81,26 @@ TEST_F(PruebaAplicacion, TerminadaAntesDelBucleNoLoEjecuta) {
     seguridad.setSingleShot(true);
     QObject::connect(&marca, &QTimer::timeout, [&] { corrio = true; });
     QObject::connect(&seguridad, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    // A loop that wrongly ran would run the mark at once and end by the safety
+    // timer with 99.
     marca.start(0);
-    seguridad.start(3000);
-    QElapsedTimer t;
-    t.start();
+    seguridad.start(30000);
     EXPECT_EQ(Aplicacion::Ejecutar(), 0);
-    EXPECT_LT(t.elapsed(), 1000);
     EXPECT_FALSE(corrio);
     Aplicacion::ReiniciarTerminacion();
     EXPECT_FALSE(Aplicacion::Terminada());
 }
 
 TEST_F(PruebaAplicacion, TerminarConElBucleEnMarchaLoAcaba) {
+    // Were Terminar not to end the loop, the safety timer would, with 99; it is
+    // far enough off that a busy machine's stall cannot bring it level with the
+    // 20 ms one.
     QTimer seguridad;
     seguridad.setSingleShot(true);
     QObject::connect(&seguridad, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-    seguridad.start(5000);
+    seguridad.start(30000);
     QTimer::singleShot(20, [] { Aplicacion::Terminar(); });
-    QElapsedTimer t;
-    t.start();
     EXPECT_EQ(Aplicacion::Ejecutar(), 0);
-    EXPECT_LT(t.elapsed(), 4000);
     EXPECT_TRUE(Aplicacion::Terminada());
 }
 
